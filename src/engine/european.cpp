@@ -1,0 +1,57 @@
+#include "engine/european.h"
+
+#include <cmath>
+
+#include "engine/calculation_guard.h"
+#include "engine/closed_form.h"
+#include "engine/input_preparation.h"
+
+namespace qvk {
+
+namespace {
+
+ClosedForm EuropeanForm(const PricingInputs& inputs) {
+  return MakeClosedForm(PrepareInputs(inputs, inputs.first, DividendTreatment::kReducePrice),
+                        inputs.second, inputs.third);
+}
+
+}  // namespace
+
+double EuropeanValue(const PricingInputs& inputs) {
+  return std::fabs(ClosedFormValue(EuropeanForm(inputs), inputs.optionType));
+}
+
+double EuropeanDelta(const PricingInputs& inputs) {
+  return ClosedFormDelta(inputs, EuropeanForm(inputs));
+}
+
+double EuropeanGamma(const PricingInputs& inputs) {
+  return ClosedFormGamma(inputs, EuropeanForm(inputs));
+}
+
+double EuropeanRho(const PricingInputs& inputs) {
+  return ClosedFormRho(inputs, EuropeanForm(inputs));
+}
+
+double EuropeanTheta(const PricingInputs& inputs) {
+  return ClosedFormTheta(inputs, EuropeanForm(inputs));
+}
+
+double EuropeanVega(const PricingInputs& inputs) { return ClosedFormVega(EuropeanForm(inputs)); }
+
+double EuropeanSensitivities(const PricingInputs& inputs, Sensitivities& sensitivities) {
+  const ClosedForm form = EuropeanForm(inputs);
+  const double value = std::fabs(ClosedFormValue(form, inputs.optionType));
+  Sensitivities s;
+  s.delta = ClosedFormDelta(inputs, form);
+  s.gamma = ClosedFormGamma(inputs, form);
+  s.rho = ClosedFormRho(inputs, form);
+  s.theta = ClosedFormTheta(inputs, form);
+  s.vega = ClosedFormVega(form);
+  s.omega = s.delta * inputs.first / value;
+  for (const double v : {s.delta, s.gamma, s.rho, s.theta, s.vega, s.omega}) RequireFinite(v);
+  sensitivities = s;
+  return value;
+}
+
+}  // namespace qvk

@@ -1,0 +1,46 @@
+#pragma once
+// The worked example that the engine's figures refer to: S 500, K 550, σ 0.2538, r 0.10505
+// from 10 November 1991 to 31 December 1992 (417 days), no dividends.
+
+#include <functional>
+
+#include "engine/calculation_guard.h"
+#include "engine/calendar.h"
+#include "engine/pricing_inputs.h"
+
+namespace qvk {
+
+inline DayNumber Day(int day, int month, int year) {
+  return DateToDayNumber(static_cast<std::int16_t>(day), static_cast<std::int16_t>(month),
+                         static_cast<std::int16_t>(year));
+}
+
+inline PricingInputs ExampleInputs(OptionType type = OptionType::Call) {
+  PricingInputs in;
+  in.optionType = type;
+  in.first = 500.0;
+  in.second = 550.0;
+  in.third = 0.2538;
+  in.rate = 0.10505;
+  in.valuationDate = Day(10, 11, 1991);
+  in.expiryDate = Day(31, 12, 1992);
+  return in;
+}
+
+// Quarterly dividends of the given amount from 10 May 1992: 10 May, 10 August and
+// 10 November 1992 fall into the example's life.
+inline PricingInputs WithQuarterlyDividends(PricingInputs in, double amount) {
+  in.dividendYield = -1.0;
+  in.dividend1 = amount;
+  in.nextDividendDate = Day(10, 5, 1992);
+  in.dividendFrequency = DividendFrequency::Quarterly;
+  return in;
+}
+
+// True when the calculation is abandoned by the guard.
+inline bool Fails(const std::function<double()>& calculation) {
+  double result = 0.0;
+  return !CalculationGuard::Run(calculation, result);
+}
+
+}  // namespace qvk
