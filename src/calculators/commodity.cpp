@@ -2,13 +2,11 @@
 
 #include <cmath>
 
+#include "engine/input_preparation.h"
+
 namespace qvk {
 
 namespace {
-
-double Years(DayNumber from, DayNumber to) {
-  return (static_cast<double>(to) - static_cast<double>(from)) / 365.25;
-}
 
 // A carry given as a rate per year enters the growth rate of the spot price continuously...
 double GrowthRate(double carry, bool isRate) { return isRate ? std::log(1.0 + carry) : 0.0; }
@@ -29,7 +27,7 @@ struct FairPriceTerms {
 
 FairPriceTerms MakeFairPriceTerms(const CommodityFutureInputs& in) {
   FairPriceTerms f;
-  f.term = Years(in.calcDate, in.deliveryDate);
+  f.term = YearFraction(in.calcDate, in.deliveryDate);
   f.rate = std::log(1.0 + in.rate);
   f.growthRate = f.rate + GrowthRate(in.carryCost, in.carryCostIsRate) -
                  GrowthRate(in.convenienceYield, in.convenienceYieldIsRate);
@@ -54,7 +52,7 @@ double CommodityFutureImpliedSpot(const CommodityFutureInputs& inputs) {
 }
 
 double CommodityFutureImpliedRate(const CommodityFutureInputs& in) {
-  const double t = Years(in.calcDate, in.deliveryDate);
+  const double t = YearFraction(in.calcDate, in.deliveryDate);
   const double kappa = GrowthRate(in.carryCost, in.carryCostIsRate);
   const double gamma = GrowthRate(in.convenienceYield, in.convenienceYieldIsRate);
   double x = 0.0;
@@ -69,7 +67,7 @@ double CommodityFutureImpliedRate(const CommodityFutureInputs& in) {
 }
 
 double CommodityFutureImpliedCostOfCarry(const CommodityFutureInputs& in) {
-  const double t = Years(in.calcDate, in.deliveryDate);
+  const double t = YearFraction(in.calcDate, in.deliveryDate);
   const double rho = std::log(1.0 + in.rate);
   const double gamma = GrowthRate(in.convenienceYield, in.convenienceYieldIsRate);
   const double b = Amount(in.convenienceYield, in.convenienceYieldIsRate);
@@ -82,7 +80,7 @@ double CommodityFutureImpliedCostOfCarry(const CommodityFutureInputs& in) {
 }
 
 double CommodityFutureImpliedConvenienceYield(const CommodityFutureInputs& in) {
-  const double t = Years(in.calcDate, in.deliveryDate);
+  const double t = YearFraction(in.calcDate, in.deliveryDate);
   const double rho = std::log(1.0 + in.rate);
   const double kappa = GrowthRate(in.carryCost, in.carryCostIsRate);
   const double a = Amount(in.carryCost, in.carryCostIsRate);
