@@ -49,7 +49,7 @@ double EuropeanSensitivities(const PricingInputs& inputs, Sensitivities& sensiti
   s.theta = ClosedFormTheta(inputs, form);
   s.vega = ClosedFormVega(form);
   s.omega = s.delta * inputs.first / value;
-  for (const double v : {s.delta, s.gamma, s.rho, s.theta, s.vega, s.omega}) RequireFinite(v);
+  RequireFinite(s);
   sensitivities = s;
   return value;
 }

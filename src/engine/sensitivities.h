@@ -13,4 +13,8 @@ struct Sensitivities {
   double omega = 0.0;
 };
 
+// Raises CalculationError unless all six are finite; the guard sees only a calculation's
+// result, not its output arguments.
+void RequireFinite(const Sensitivities& sensitivities);
+
 }  // namespace qvk
