@@ -1,0 +1,227 @@
+#include "calculators/stock_lattice.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <vector>
+
+#include "engine/calculation_guard.h"
+#include "engine/numerics.h"
+
+namespace qvk {
+namespace {
+
+// The lattice sees only day differences: 417 days, 10 November 1991 to 31 December 1992.
+constexpr DayNumber kCalc = 143000;
+constexpr DayNumber kExpiry = kCalc + 417;
+constexpr double kSpot = 500.0;
+constexpr double kStrike = 550.0;
+constexpr double kVolatility = 0.2538;
+constexpr double kRate = 0.10505;
+
+struct Dividend {
+  int day;  // days after the calculation date
+  double amount;
+};
+
+DividendSchedule Schedule(std::initializer_list<Dividend> dividends) {
+  DividendSchedule schedule;
+  schedule.entries.push_back({kNoDate, 0.0});
+  for (const Dividend& d : dividends) schedule.entries.push_back({kCalc + d.day, d.amount});
+  return schedule;
+}
+
+LatticeParameters Reference(int steps = 55) {
+  return SetUpLattice(kVolatility, kRate, kExpiry, kCalc, steps);
+}
+
+using Tree = double (*)(const LatticeParameters&, const DividendSchedule&, double, double, int,
+                        int);
+
+// The reference option at the root of the 55-step lattice.
+double AtRoot(Tree tree, const DividendSchedule& schedule) {
+  return tree(Reference(), schedule, kSpot, kStrike, 0, 0);
+}
+
+// Plain backward induction on the same lattice, without dividends; with early exercise at every
+// node or only at expiry.
+double PlainLattice(const LatticeParameters& l, bool call, bool american, double spot,
+                    double strike) {
+  std::vector<double> v(l.steps + 1);
+  const auto payoff = [&](double price) {
+    return std::max(call ? price - strike : strike - price, 0.0);
+  };
+  for (int j = 0; j <= l.steps; ++j) v[j] = payoff(spot * std::pow(l.up, l.steps - 2 * j));
+  for (int i = l.steps - 1; i >= 0; --i) {
+    for (int j = 0; j <= i; ++j) {
+      const double c = l.upWeight * v[j] + l.downWeight * v[j + 1];
+      v[j] = american ? std::max(c, payoff(spot * std::pow(l.up, i - 2 * j))) : c;
+    }
+  }
+  return v[0];
+}
+
+TEST(BinomialCoefficient, EveryBranchOfTheScaledTableGivesTheExactCoefficient) {
+  const FactorialTable& table = Factorials();
+  EXPECT_EQ(table.entries[33], 8.68331761881188649551819e36);
+  EXPECT_EQ(table.entries[34], 34.0);
+  // m <= 33; m > 33 with one scaled divisor; m > 33 with neither divisor scaled.
+  EXPECT_EQ(BinomialCoefficient(table, 30, 5), 142506.0);
+  EXPECT_NEAR(BinomialCoefficient(table, 55, 20), 505037289962205.0, 505037289962205.0 * 1e-15);
+  EXPECT_NEAR(BinomialCoefficient(table, 55, 27), 3824345300380220.0,
+              3824345300380220.0 * 1e-15);
+  EXPECT_EQ(BinomialCoefficient(table, 0, 0), 1.0);
+  EXPECT_EQ(BinomialCoefficient(table, 55, 0), 1.0);
+  EXPECT_EQ(BinomialCoefficient(table, 55, 55), 1.0);
+  EXPECT_THROW(BinomialCoefficient(table, 56, 3), CalculationError);
+  EXPECT_THROW(BinomialCoefficient(table, 5, 6), CalculationError);
+}
+
+TEST(SetUpLattice, GrowthFactorUpDownAndDiscountedProbabilities) {
+  const LatticeParameters l = Reference();
+  const double dt = 417.0 / 365.25 / 55;
+  EXPECT_DOUBLE_EQ(l.term, 417.0 / 365.25);
+  EXPECT_DOUBLE_EQ(l.growth, std::pow(1.0 + kRate, dt));
+  EXPECT_DOUBLE_EQ(l.up, std::exp(kVolatility * std::sqrt(dt)));
+  EXPECT_DOUBLE_EQ(l.up * l.down, 1.0);
+  EXPECT_DOUBLE_EQ(l.upWeight + l.downWeight, 1.0 / l.growth);
+  // The up factor never falls below the growth factor, so the up probability stays within 0..1.
+  const LatticeParameters flat = SetUpLattice(0.0001, 0.5, kExpiry, kCalc, 15);
+  EXPECT_EQ(flat.up, flat.growth);
+}
+
+TEST(SetUpLattice, RefusesStepCountsOutsideTheLattice) {
+  EXPECT_THROW(SetUpLattice(kVolatility, kRate, kExpiry, kCalc, 56), CalculationError);
+  EXPECT_THROW(SetUpLattice(kVolatility, kRate, kExpiry, kCalc, 0), CalculationError);
+}
+
+TEST(SetUpLattice, ZeroVolatilityAndZeroRateFailTheCalculation) {
+  double result = 0.0;
+  EXPECT_FALSE(CalculationGuard::Run(
+      [] {
+        const LatticeParameters l = SetUpLattice(0.0, 0.0, kExpiry, kCalc, 55);
+        return CompoundCallTree(l, Schedule({}), kSpot, kStrike, 0, 0);
+      },
+      result));
+}
+
+TEST(StockLattice, ReferenceCallAndPutWithoutDividends) {
+  const LatticeParameters l = Reference();
+  const DividendSchedule none = Schedule({});
+  const double call = CompoundCallTree(l, none, kSpot, kStrike, 0, 0);
+  const double put = CompoundPutTree(l, none, kSpot, kStrike, 0, 0);
+  EXPECT_NEAR(call, 58.1786, 0.00005);
+  EXPECT_NEAR(put, 62.4548, 0.00005);
+
+  // Without dividends the American call is the European lattice call, and the put is worth at
+  // least the European lattice put and immediate exercise.
+  EXPECT_NEAR(call, PlainLattice(l, true, false, kSpot, kStrike), 1e-9);
+  EXPECT_NEAR(put, PlainLattice(l, false, true, kSpot, kStrike), 1e-9);
+  EXPECT_GT(put, PlainLattice(l, false, false, kSpot, kStrike));
+  EXPECT_GT(put, kStrike - kSpot);
+
+  // An empty schedule makes the proportional trees a plain lattice.
+  EXPECT_NEAR(ProportionalCallTree(l, none, kSpot, kStrike, 0, 0), call, 1e-9);
+  EXPECT_NEAR(ProportionalPutTree(l, none, kSpot, kStrike, 0, 0), put, 1e-9);
+}
+
+TEST(StockLattice, CompoundAndProportionalTreesAgreeAtInnerNodes) {
+  // A compound tree started at node (i, j) prices a shorter lattice from that node's share
+  // price; a proportional tree builds the whole lattice and stops at step i.
+  const LatticeParameters l = Reference(20);
+  const DividendSchedule none = Schedule({});
+  for (int i = 0; i <= 2; ++i) {
+    for (int j = 0; j <= i; ++j) {
+      const double put = CompoundPutTree(l, none, kSpot, kStrike, i, j);
+      EXPECT_NEAR(ProportionalPutTree(l, none, kSpot, kStrike, i, j), put, 1e-9);
+      EXPECT_NEAR(ProportionalCallTree(l, none, kSpot, kStrike, i, j),
+                  CompoundCallTree(l, none, kSpot, kStrike, i, j), 1e-9);
+      EXPECT_GE(put, kStrike - kSpot * std::pow(l.up, i - 2 * j));
+    }
+  }
+  EXPECT_THROW(CompoundCallTree(l, none, kSpot, kStrike, 2, 3), CalculationError);
+  EXPECT_THROW(ProportionalPutTree(l, none, kSpot, kStrike, 21, 0), CalculationError);
+}
+
+TEST(CompoundTrees, ClosedFormsWhenTheLastSegmentIsWhollyInOrOutOfTheMoney) {
+  const LatticeParameters l = Reference();
+  const DividendSchedule none = Schedule({});
+  // Even the lowest terminal price exceeds the strike: X0 - K/B, without summation.
+  EXPECT_EQ(CompoundCallTree(l, none, kSpot, 10.0, 0, 0),
+            kSpot - 10.0 / IntPower(l.growth, 55));
+  // Even the highest terminal price is below the strike: immediate exercise.
+  EXPECT_EQ(CompoundPutTree(l, none, kSpot, 5000.0, 0, 0), 5000.0 - kSpot);
+  // A call whose top terminal price does not pay is worth nothing.
+  EXPECT_EQ(CompoundCallTree(l, none, kSpot, 50000.0, 0, 0), 0.0);
+}
+
+TEST(CompoundTrees, ADividendRoundingToTheRootActsAtTheRoot) {
+  const LatticeParameters l = Reference();
+  // One day of 417 is position 0 of 55: the call is exercised just before the dividend or
+  // becomes the call on the ex-dividend price.
+  for (const double strike : {100.0, 550.0}) {
+    for (const double amount : {5.0, 50.0}) {
+      const double exDividend =
+          CompoundCallTree(l, Schedule({}), kSpot - amount, strike, 0, 0);
+      EXPECT_DOUBLE_EQ(CompoundCallTree(l, Schedule({{1, amount}}), kSpot, strike, 0, 0),
+                       std::max(kSpot - strike, exDividend))
+          << strike << " " << amount;
+    }
+  }
+}
+
+TEST(LatticeTrees, ADividendOnTheExpiryDate) {
+  const DividendSchedule none = Schedule({});
+  const DividendSchedule atExpiry = Schedule({{417, 10.0}});
+  // The compound call is exercised before the dividend at expiry; the proportional trees count
+  // it as paid at expiry.
+  EXPECT_DOUBLE_EQ(AtRoot(&CompoundCallTree, atExpiry), AtRoot(&CompoundCallTree, none));
+  EXPECT_LT(AtRoot(&ProportionalCallTree, atExpiry), AtRoot(&ProportionalCallTree, none));
+  EXPECT_GT(AtRoot(&ProportionalPutTree, atExpiry), AtRoot(&ProportionalPutTree, none));
+}
+
+TEST(LatticeTrees, ADividendBeforeTheStartStepMovesToTheStartNode) {
+  // 417 days over 55 steps: day 8 rounds to step 1, day 15 to step 2.
+  const LatticeParameters l = Reference();
+  const DividendSchedule atStep1 = Schedule({{8, 10.0}, {200, 10.0}});
+  const DividendSchedule atStep2 = Schedule({{15, 10.0}, {200, 10.0}});
+  for (const Tree tree :
+       {&CompoundCallTree, &CompoundPutTree, &ProportionalCallTree, &ProportionalPutTree}) {
+    for (int j = 0; j <= 2; ++j)
+      EXPECT_EQ(tree(l, atStep1, kSpot, kStrike, 2, j), tree(l, atStep2, kSpot, kStrike, 2, j));
+  }
+  // From the root the two positions differ: each dividend splits the cash-dividend lattice.
+  EXPECT_NE(AtRoot(&CompoundCallTree, atStep1), AtRoot(&CompoundCallTree, atStep2));
+  EXPECT_NE(AtRoot(&CompoundPutTree, atStep1), AtRoot(&CompoundPutTree, atStep2));
+}
+
+TEST(LatticeTrees, DividendsLowerTheCallAndRaiseThePut) {
+  const DividendSchedule none = Schedule({});
+  const DividendSchedule two = Schedule({{100, 10.0}, {300, 10.0}});
+  EXPECT_LT(AtRoot(&CompoundCallTree, two), AtRoot(&CompoundCallTree, none));
+  EXPECT_GT(AtRoot(&CompoundPutTree, two), AtRoot(&CompoundPutTree, none));
+  EXPECT_LT(AtRoot(&ProportionalCallTree, two), AtRoot(&ProportionalCallTree, none));
+  EXPECT_GT(AtRoot(&ProportionalPutTree, two), AtRoot(&ProportionalPutTree, none));
+}
+
+TEST(LatticeTrees, ScheduleCapacity) {
+  const DividendSchedule three = Schedule({{100, 5.0}, {200, 5.0}, {300, 5.0}});
+  EXPECT_THROW(AtRoot(&CompoundCallTree, three), CalculationError);
+  EXPECT_THROW(AtRoot(&CompoundPutTree, three), CalculationError);
+
+  // The proportional trees take any number of dividend dates: 120 dividends of 0.1 over 25
+  // years.
+  const LatticeParameters longTerm = SetUpLattice(kVolatility, kRate, kCalc + 9131, kCalc, 55);
+  DividendSchedule many = Schedule({});
+  for (int k = 1; k <= 120; ++k) many.entries.push_back({kCalc + k * 76, 0.1});
+  const double call = ProportionalCallTree(longTerm, many, kSpot, kStrike, 0, 0);
+  const double put = ProportionalPutTree(longTerm, many, kSpot, kStrike, 0, 0);
+  EXPECT_TRUE(std::isfinite(call));
+  EXPECT_LT(call, ProportionalCallTree(longTerm, Schedule({}), kSpot, kStrike, 0, 0));
+  EXPECT_GE(put, kStrike - kSpot);
+}
+
+}  // namespace
+}  // namespace qvk
