@@ -4,7 +4,9 @@
 
 namespace qvk {
 
-void PrintTo(const Date& d, std::ostream* os) { *os << d.day << "." << d.month << "." << d.year; }
+void PrintTo(const Date& d, std::ostream* os) {
+  *os << d.day << "." << d.month << "." << d.year;
+}
 void PrintTo(const DateSpan& s, std::ostream* os) {
   *os << s.years << " years " << s.months << " months " << s.days << " days";
 }
@@ -18,12 +20,12 @@ struct DayCase {
 
 TEST(CalendarArithmetic, DayNumberAnchors) {
   const DayCase cases[] = {
-      {1, 1, 1600, 0},          {29, 2, 1600, 59},       {1, 3, 1600, 60},
-      {31, 1, 1600, 30},        {1, 2, 1600, 31},        {1, 1, 2000, 146097},
-      {31, 12, 3999, 876581},   {1, 1, 4000, kNoDate},   {31, 12, 1599, kNoDate},
-      {29, 2, 1700, kNoDate},   {0, 1, 2000, kNoDate},   {1, 13, 2000, kNoDate},
-      {1, 0, 2000, kNoDate},    {1, 1, 100, kNoDate},    {1, 1, 1599, kNoDate},
-      {1, 1, -1, kNoDate},      {5, 3, 92, 143239},      {5, 3, 1992, 143239},
+      {1, 1, 1600, 0},        {29, 2, 1600, 59},     {1, 3, 1600, 60},
+      {31, 1, 1600, 30},      {1, 2, 1600, 31},      {1, 1, 2000, 146097},
+      {31, 12, 3999, 876581}, {1, 1, 4000, kNoDate}, {31, 12, 1599, kNoDate},
+      {29, 2, 1700, kNoDate}, {0, 1, 2000, kNoDate}, {1, 13, 2000, kNoDate},
+      {1, 0, 2000, kNoDate},  {1, 1, 100, kNoDate},  {1, 1, 1599, kNoDate},
+      {1, 1, -1, kNoDate},    {5, 3, 92, 143239},    {5, 3, 1992, 143239},
   };
   for (const DayCase& c : cases) {
     EXPECT_EQ(DateToDayNumber(c.day, c.month, c.year), c.number)
@@ -38,9 +40,9 @@ TEST(CalendarArithmetic, DayNumberAnchors) {
 
 TEST(CalendarArithmetic, DayNumberToDateOfTheAnchors) {
   const DayCase cases[] = {
-      {0, 0, 0, kNoDate},    {1, 1, 1600, 0},         {31, 1, 1600, 30},    {1, 2, 1600, 31},
-      {29, 2, 1600, 59},     {1, 3, 1600, 60},        {1, 1, 2000, 146097}, {31, 12, 3999, 876581},
-      {1, 1, 4000, 876582},
+      {0, 0, 0, kNoDate},   {1, 1, 1600, 0},        {31, 1, 1600, 30},
+      {1, 2, 1600, 31},     {29, 2, 1600, 59},      {1, 3, 1600, 60},
+      {1, 1, 2000, 146097}, {31, 12, 3999, 876581}, {1, 1, 4000, 876582},
   };
   for (const DayCase& c : cases) {
     EXPECT_EQ(DayNumberToDate(c.number), (Date{c.day, c.month, c.year})) << c.number;
@@ -151,12 +153,9 @@ struct SpanCase {
 
 TEST(CalendarArithmetic, DateDifferenceInBothOrders) {
   const SpanCase cases[] = {
-      {{31, 1, 1991}, {1, 3, 1991}, {0, 1, -2}},
-      {{31, 1, 1992}, {1, 3, 1992}, {0, 1, -1}},
-      {{10, 11, 1991}, {31, 12, 1992}, {1, 1, 21}},
-      {{15, 6, 1990}, {14, 6, 1992}, {1, 11, 30}},
-      {{5, 3, 1992}, {5, 3, 1992}, {0, 0, 0}},
-      {{20, 12, 1991}, {10, 1, 1992}, {0, 0, 21}},
+      {{31, 1, 1991}, {1, 3, 1991}, {0, 1, -2}},    {{31, 1, 1992}, {1, 3, 1992}, {0, 1, -1}},
+      {{10, 11, 1991}, {31, 12, 1992}, {1, 1, 21}}, {{15, 6, 1990}, {14, 6, 1992}, {1, 11, 30}},
+      {{5, 3, 1992}, {5, 3, 1992}, {0, 0, 0}},      {{20, 12, 1991}, {10, 1, 1992}, {0, 0, 21}},
   };
   for (const SpanCase& c : cases) {
     const DayNumber a = DateToDayNumber(c.first.day, c.first.month, c.first.year);
