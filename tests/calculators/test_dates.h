@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/calendar.h"
+
+namespace qvk {
+
+// A date written as in the forms: day, month, year.
+inline DayNumber Day(int day, int month, int year) {
+  return DateToDayNumber(static_cast<std::int16_t>(day), static_cast<std::int16_t>(month),
+                         static_cast<std::int16_t>(year));
+}
+
+// The date as d.m.yyyy, for the messages of failed checks.
+inline std::string DateText(DayNumber n) {
+  const Date d = DayNumberToDate(n);
+  return std::to_string(d.day) + "." + std::to_string(d.month) + "." + std::to_string(d.year);
+}
+
+}  // namespace qvk
