@@ -2,7 +2,7 @@
 // One control of a dialog, addressed by its id. The forms read and change controls only
 // through this interface; each platform implements it over its own widgets.
 //
-// Texts are UTF-8. Character positions (selection, caret) count characters, not bytes.
+// Texts are UTF-8 (engine/text.h converts them). Character positions (selection, caret) count characters, not bytes.
 // Operations that do not apply to the control's class are ignored and queries return an empty
 // or zero value, as the original controls do with a message they do not know.
 

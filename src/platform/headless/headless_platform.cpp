@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/utf8.h"
+#include "engine/text.h"
 
 namespace qvk {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/utf8.h"
+#include "engine/text.h"
 
 namespace qvk {
 
@@ -71,7 +71,7 @@ void UserDriver::Click(int id) {
       events.OnLeftButtonDown(id);
       dialog_.SetFocus(id);
       if (dialog_.FocusedId() == id) {
-        const int end = CharacterCount(control.Text());
+        const int end = static_cast<int>(DecodeUtf8(control.Text()).size());
         control.SetSelection({end, end});
       }
       return;
