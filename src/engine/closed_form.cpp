@@ -8,7 +8,9 @@ namespace qvk {
 
 namespace {
 
-bool IsCall(OptionType type) { return type == OptionType::Call; }
+bool IsCall(OptionType type) {
+  return type == OptionType::Call;
+}
 
 // An amount up to expiry converted to a yield relative to the price (not for a future, whose
 // yield is the rate).
@@ -107,14 +109,14 @@ double ClosedFormRho(const PricingInputs& inputs, const ClosedForm& f) {
   double byContinuousRate = 0.0;
   if (IsCall(inputs.optionType)) {
     const double n1 = CumulativeNormal(f.d1);
-    byContinuousRate = duration * n1 / f.yieldGrowth +
-                       t * (f.strike * CumulativeNormal(f.d2) / f.rateGrowth -
-                            phi * s * n1 / f.yieldGrowth);
+    byContinuousRate =
+        duration * n1 / f.yieldGrowth +
+        t * (f.strike * CumulativeNormal(f.d2) / f.rateGrowth - phi * s * n1 / f.yieldGrowth);
   } else {
     const double n1 = CumulativeNormal(-f.d1);
-    byContinuousRate = -duration * n1 / f.yieldGrowth -
-                       t * (f.strike * CumulativeNormal(-f.d2) / f.rateGrowth -
-                            phi * s * n1 / f.yieldGrowth);
+    byContinuousRate =
+        -duration * n1 / f.yieldGrowth -
+        t * (f.strike * CumulativeNormal(-f.d2) / f.rateGrowth - phi * s * n1 / f.yieldGrowth);
   }
   return byContinuousRate / (1.0 + inputs.rate);
 }
@@ -136,14 +138,11 @@ double ClosedFormTheta(const PricingInputs& inputs, const ClosedForm& f) {
   const double u2 =
       ((p.rate - q - sigma * sigma / 2.0) - moneyness) / (2.0 * sigma * f.rootTime) - shift;
   if (IsCall(inputs.optionType)) {
-    return s / f.yieldGrowth *
-               (NormalDensity(f.d1) * u1 - (t * w + q) * CumulativeNormal(f.d1)) -
-           f.strike / f.rateGrowth *
-               (NormalDensity(f.d2) * u2 - p.rate * CumulativeNormal(f.d2));
+    return s / f.yieldGrowth * (NormalDensity(f.d1) * u1 - (t * w + q) * CumulativeNormal(f.d1)) -
+           f.strike / f.rateGrowth * (NormalDensity(f.d2) * u2 - p.rate * CumulativeNormal(f.d2));
   }
   return s / f.yieldGrowth * (NormalDensity(f.d1) * u1 + (t * w + q) * CumulativeNormal(-f.d1)) -
-         f.strike / f.rateGrowth *
-             (NormalDensity(f.d2) * u2 + p.rate * CumulativeNormal(-f.d2));
+         f.strike / f.rateGrowth * (NormalDensity(f.d2) * u2 + p.rate * CumulativeNormal(-f.d2));
 }
 
 double ClosedFormVega(const ClosedForm& f) {

@@ -12,7 +12,7 @@ struct ClosedForm {
   PreparedInputs prepared;
   double strike = 0.0;
   double volatility = 0.0;
-  double rootTime = 0.0;     // √T
+  double rootTime = 0.0;  // √T
   double d1 = 0.0;
   double d2 = 0.0;
   double yieldGrowth = 0.0;  // E_q = exp(q × T)

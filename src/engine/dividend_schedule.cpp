@@ -5,7 +5,9 @@ namespace qvk {
 namespace {
 
 // A step past the end of the calendar gives kNoDate, which lies after every date.
-bool OnOrBefore(DayNumber date, DayNumber limit) { return date != kNoDate && date <= limit; }
+bool OnOrBefore(DayNumber date, DayNumber limit) {
+  return date != kNoDate && date <= limit;
+}
 
 }  // namespace
 

@@ -37,7 +37,9 @@ double EuropeanTheta(const PricingInputs& inputs) {
   return ClosedFormTheta(inputs, EuropeanForm(inputs));
 }
 
-double EuropeanVega(const PricingInputs& inputs) { return ClosedFormVega(EuropeanForm(inputs)); }
+double EuropeanVega(const PricingInputs& inputs) {
+  return ClosedFormVega(EuropeanForm(inputs));
+}
 
 double EuropeanSensitivities(const PricingInputs& inputs, Sensitivities& sensitivities) {
   const ClosedForm form = EuropeanForm(inputs);

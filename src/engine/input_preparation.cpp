@@ -33,14 +33,13 @@ PreparedInputs PrepareInputs(const PricingInputs& inputs, double spot,
   if (p.discreteDividends) {
     const DividendSchedule schedule = BuildDividendSchedule(
         inputs.dividend1, inputs.dividend2, inputs.dividend3, inputs.dividend4,
-        inputs.valuationDate, inputs.expiryDate, inputs.nextDividendDate,
-        inputs.dividendFrequency);
+        inputs.valuationDate, inputs.expiryDate, inputs.nextDividendDate, inputs.dividendFrequency);
     double futureValue = 0.0;
     for (int i = 1; i <= schedule.Count(); ++i) {
       const ScheduledDividend& dividend = schedule.entries[i];
       if (treatment == DividendTreatment::kYieldToExpiry) {
-        futureValue += dividend.amount *
-                       std::exp(p.rate * YearFraction(dividend.date, inputs.expiryDate));
+        futureValue +=
+            dividend.amount * std::exp(p.rate * YearFraction(dividend.date, inputs.expiryDate));
       } else {
         const double t = YearFraction(inputs.valuationDate, dividend.date);
         const double presentValue = dividend.amount / std::exp(p.rate * t);

@@ -40,7 +40,6 @@ double YearFraction(DayNumber from, DayNumber to);
 // Prepares the inputs at the given price of the underlying; which leading real holds that price
 // depends on the entry. A cost of carry or convenience yield given as an amount up to expiry
 // is converted relative to the price after the dividend treatment.
-PreparedInputs PrepareInputs(const PricingInputs& inputs, double spot,
-                             DividendTreatment treatment);
+PreparedInputs PrepareInputs(const PricingInputs& inputs, double spot, DividendTreatment treatment);
 
 }  // namespace qvk

@@ -39,7 +39,9 @@ TEST(DividendSchedule, ADividendOnTheValuationDateIsNotScheduled) {
   ExpectScheduled(
       BuildDividendSchedule(5, -1, -1, -1, Day(10, 11, 1991), Day(31, 12, 1992), next, kQuarterly),
       next,
-      {{Day(10, 2, 1992), 5}, {Day(10, 5, 1992), 5}, {Day(10, 8, 1992), 5},
+      {{Day(10, 2, 1992), 5},
+       {Day(10, 5, 1992), 5},
+       {Day(10, 8, 1992), 5},
        {Day(10, 11, 1992), 5}});
 }
 
@@ -47,8 +49,12 @@ TEST(DividendSchedule, DatesStepFromTheMonthEndAndTheLastAmountRepeats) {
   const DayNumber next = Day(31, 5, 1991);
   ExpectScheduled(
       BuildDividendSchedule(1, 2, 3, 4, Day(1, 1, 1991), Day(31, 8, 1992), next, kQuarterly), next,
-      {{Day(31, 5, 1991), 1}, {Day(31, 8, 1991), 2}, {Day(30, 11, 1991), 3},
-       {Day(29, 2, 1992), 4}, {Day(29, 5, 1992), 4}, {Day(29, 8, 1992), 4}});
+      {{Day(31, 5, 1991), 1},
+       {Day(31, 8, 1991), 2},
+       {Day(30, 11, 1991), 3},
+       {Day(29, 2, 1992), 4},
+       {Day(29, 5, 1992), 4},
+       {Day(29, 8, 1992), 4}});
 }
 
 TEST(DividendSchedule, AMissingFirstAmountIsZeroAndLaterOnesRepeat) {
@@ -56,8 +62,12 @@ TEST(DividendSchedule, AMissingFirstAmountIsZeroAndLaterOnesRepeat) {
   ExpectScheduled(BuildDividendSchedule(-1, 3, -1, -1, Day(1, 1, 1992), Day(1, 3, 1997), next,
                                         DividendFrequency::Annual),
                   next,
-                  {{Day(1, 3, 1992), 0}, {Day(1, 3, 1993), 3}, {Day(1, 3, 1994), 3},
-                   {Day(1, 3, 1995), 3}, {Day(1, 3, 1996), 3}, {Day(1, 3, 1997), 3}});
+                  {{Day(1, 3, 1992), 0},
+                   {Day(1, 3, 1993), 3},
+                   {Day(1, 3, 1994), 3},
+                   {Day(1, 3, 1995), 3},
+                   {Day(1, 3, 1996), 3},
+                   {Day(1, 3, 1997), 3}});
 }
 
 TEST(DividendSchedule, NothingIsScheduledWithoutADateInTheOptionsLife) {
@@ -82,9 +92,9 @@ TEST(DividendSchedule, GrowsWithADistantExpiry) {
 
 TEST(DividendSchedule, StopsAtTheEndOfTheCalendar) {
   // The step after 31 December 3999 leaves the calendar; that date lies after every expiry.
-  const DividendSchedule schedule = BuildDividendSchedule(
-      2, -1, -1, -1, Day(1, 1, 3990), Day(31, 12, 3999), Day(31, 12, 1990),
-      DividendFrequency::Annual);
+  const DividendSchedule schedule =
+      BuildDividendSchedule(2, -1, -1, -1, Day(1, 1, 3990), Day(31, 12, 3999), Day(31, 12, 1990),
+                            DividendFrequency::Annual);
   ASSERT_EQ(schedule.Count(), 10);
   EXPECT_EQ(schedule.entries[10].date, Day(31, 12, 3999));
 }

@@ -51,11 +51,8 @@ TEST(EuropeanSensitivities, OmegaUsesThePriceAsEntered) {
 // allowed more, since the polynomial distribution function is not exactly the integral of the
 // density.
 TEST(EuropeanSensitivities, AgreeWithFiniteDifferences) {
-  const struct {
-    const char* name;
-    void (*set)(PricingInputs&);
-  } cases[] = {
-      {"plain", [](PricingInputs&) {}},
+  const InputChange cases[] = {
+      {"plain", NoChange},
       {"dividend yield", [](PricingInputs& in) { in.dividendYield = 0.03; }},
       {"discrete dividends", [](PricingInputs& in) { in = WithQuarterlyDividends(in, 2.0); }},
       {"carry amount", [](PricingInputs& in) { in.carryCost = 5.0; }},
@@ -80,7 +77,7 @@ TEST(EuropeanSensitivities, AgreeWithFiniteDifferences) {
       in.second = 110.0;
       in.third = 0.3;
       in.rate = 0.08;
-      c.set(in);
+      c.apply(in);
       const auto valueWith = [&](auto change) {
         PricingInputs changed = in;
         change(changed);
@@ -109,7 +106,8 @@ TEST(EuropeanSensitivities, AgreeWithFiniteDifferences) {
       };
       const std::string name = std::string(c.name) + (type == OptionType::Call ? " call" : " put");
       EXPECT_LT(relative(s.delta, delta), 1e-4) << name << ": " << s.delta << " vs " << delta;
-      EXPECT_LT(std::fabs(s.gamma - gamma) / gamma, 1e-3) << name << ": " << s.gamma << " vs " << gamma;
+      EXPECT_LT(std::fabs(s.gamma - gamma) / gamma, 1e-3)
+          << name << ": " << s.gamma << " vs " << gamma;
       EXPECT_LT(relative(s.rho, rho), 1e-4) << name << ": " << s.rho << " vs " << rho;
       EXPECT_LT(relative(s.theta, theta), 1e-4) << name << ": " << s.theta << " vs " << theta;
       EXPECT_LT(relative(s.vega, vega), 1e-4) << name << ": " << s.vega << " vs " << vega;

@@ -14,27 +14,22 @@ constexpr double kT = 417.0 / 365.25;
 const double kRate = std::log(1.10505);
 
 TEST(EuropeanValue, Figures) {
-  const struct {
-    const char* name;
-    OptionType type;
-    void (*set)(PricingInputs&);
-    double expected;
-  } cases[] = {
-      {"call", OptionType::Call, [](PricingInputs&) {}, 58.1941},
-      {"put", OptionType::Put, [](PricingInputs&) {}, 48.9147},
+  const Figure figures[] = {
+      {"call", OptionType::Call, NoChange, 58.1941},
+      {"put", OptionType::Put, NoChange, 48.9147},
       {"call with yield", OptionType::Call, [](PricingInputs& in) { in.dividendYield = 0.03; },
        48.9568},
-      {"call on a future", OptionType::Call,
-       [](PricingInputs& in) { in.futureUnderlying = true; }, 31.2828},
+      {"call on a future", OptionType::Call, [](PricingInputs& in) { in.futureUnderlying = true; },
+       31.2828},
       {"put on a future", OptionType::Put, [](PricingInputs& in) { in.futureUnderlying = true; },
        75.8938},
       {"yield 0 is no yield", OptionType::Call, [](PricingInputs& in) { in.dividendYield = 0.0; },
        58.1941},
   };
-  for (const auto& c : cases) {
-    PricingInputs in = ExampleInputs(c.type);
-    c.set(in);
-    EXPECT_NEAR(EuropeanValue(in), c.expected, 0.0001) << c.name;
+  for (const Figure& f : figures) {
+    PricingInputs in = ExampleInputs(f.type);
+    f.apply(in);
+    EXPECT_NEAR(EuropeanValue(in), f.expected, 0.0001) << f.name;
   }
 }
 
@@ -76,27 +71,15 @@ TEST(EuropeanValue, PutCallParity) {
 }
 
 TEST(EuropeanValue, UndefinedInputsFailTheCalculation) {
-  const struct {
-    const char* name;
-    void (*set)(PricingInputs&);
-  } cases[] = {
-      {"expiry on the valuation date", [](PricingInputs& in) { in.expiryDate = in.valuationDate; }},
-      {"expiry before the valuation date",
-       [](PricingInputs& in) { in.expiryDate = in.valuationDate - 30; }},
-      {"no volatility", [](PricingInputs& in) { in.third = 0.0; }},
-      {"no strike", [](PricingInputs& in) { in.second = 0.0; }},
-      {"dividends reach the price",
-       [](PricingInputs& in) {
-         in = WithQuarterlyDividends(in, 5.0);
-         in.first = 12.0;
-       }},
-      {"1 + r is zero", [](PricingInputs& in) { in.rate = -1.0; }},
-      {"1 + r is negative", [](PricingInputs& in) { in.rate = -1.5; }},
-  };
+  std::vector<InputChange> cases = UndefinedInputs();
+  cases.push_back({"dividends reach the price", [](PricingInputs& in) {
+                     in = WithQuarterlyDividends(in, 5.0);
+                     in.first = 12.0;
+                   }});
   for (const OptionType type : {OptionType::Call, OptionType::Put}) {
-    for (const auto& c : cases) {
+    for (const InputChange& c : cases) {
       PricingInputs in = ExampleInputs(type);
-      c.set(in);
+      c.apply(in);
       EXPECT_TRUE(Fails([&] { return EuropeanValue(in); })) << c.name;
     }
   }

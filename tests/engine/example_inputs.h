@@ -3,6 +3,8 @@
 // from 10 November 1991 to 31 December 1992 (417 days), no dividends.
 
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 #include "engine/calculation_guard.h"
 #include "engine/calendar.h"
@@ -42,5 +44,34 @@ inline bool Fails(const std::function<double()>& calculation) {
   double result = 0.0;
   return !CalculationGuard::Run(calculation, result);
 }
+
+// A named change of the example's inputs, for tables of cases.
+struct InputChange {
+  const char* name;
+  void (*apply)(PricingInputs&);
+};
+
+// Inputs for which every model's formula is undefined.
+inline std::vector<InputChange> UndefinedInputs() {
+  return {
+      {"expiry on the valuation date", [](PricingInputs& in) { in.expiryDate = in.valuationDate; }},
+      {"expiry before the valuation date",
+       [](PricingInputs& in) { in.expiryDate = in.valuationDate - 30; }},
+      {"no volatility", [](PricingInputs& in) { in.third = 0.0; }},
+      {"no strike", [](PricingInputs& in) { in.second = 0.0; }},
+      {"1 + r is zero", [](PricingInputs& in) { in.rate = -1.0; }},
+      {"1 + r is negative", [](PricingInputs& in) { in.rate = -1.5; }},
+  };
+}
+
+// A documented value of the example with one change.
+struct Figure {
+  const char* name;
+  OptionType type;
+  void (*apply)(PricingInputs&);
+  double expected;
+};
+
+inline void NoChange(PricingInputs&) {}
 
 }  // namespace qvk

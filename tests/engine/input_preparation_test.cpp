@@ -12,8 +12,7 @@ namespace {
 constexpr double kT = 417.0 / 365.25;
 
 TEST(InputPreparation, TimeAndContinuousRate) {
-  const PreparedInputs p =
-      PrepareInputs(ExampleInputs(), 500.0, DividendTreatment::kReducePrice);
+  const PreparedInputs p = PrepareInputs(ExampleInputs(), 500.0, DividendTreatment::kReducePrice);
   EXPECT_NEAR(p.time, 1.14168378, 1e-8);
   EXPECT_DOUBLE_EQ(p.rate, std::log(1.10505));
   EXPECT_EQ(p.spot, 500.0);
@@ -95,15 +94,14 @@ TEST(InputPreparation, DiscreteDividendsReduceThePriceOrBecomeAYield) {
   // The amount of carry is converted relative to the reduced price.
   EXPECT_NEAR(reduced.effectiveYield, -std::log(1.0 + 10.0 / reduced.spot) / kT, 1e-14);
 
-  const PreparedInputs exDividend =
-      PrepareInputs(in, 100.0, DividendTreatment::kPriceExDividend);
+  const PreparedInputs exDividend = PrepareInputs(in, 100.0, DividendTreatment::kPriceExDividend);
   EXPECT_NEAR(exDividend.dividendPresentValue, presentValue, 1e-12);
   EXPECT_EQ(exDividend.spot, 100.0);
 
   const PreparedInputs asYield = PrepareInputs(in, 100.0, DividendTreatment::kYieldToExpiry);
   EXPECT_EQ(asYield.spot, 100.0);
-  EXPECT_NEAR(asYield.effectiveYield,
-              std::log(1.0 + futureValue / 100.0) / kT - std::log(1.1) / kT, 1e-14);
+  EXPECT_NEAR(asYield.effectiveYield, std::log(1.0 + futureValue / 100.0) / kT - std::log(1.1) / kT,
+              1e-14);
 }
 
 }  // namespace
