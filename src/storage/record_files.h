@@ -1,0 +1,65 @@
+#pragma once
+// The files of instrument records: the data file with the saved instruments and the defaults
+// file with the module, kind and step count of the last run. Both lie in the directory that is
+// current when the program starts. This layer reports what went wrong; the window that runs
+// the command tells the user.
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "state/instrument_state.h"
+#include "storage/instrument_record.h"
+
+namespace qvk {
+
+inline constexpr std::string_view kDataFileName = "qvkdaten.qvk";
+inline constexpr std::string_view kTempFileName = "qv2334xk.qvk";
+inline constexpr std::string_view kDefaultsFileName = "default.qvk";
+
+// Full paths of the three files, fixed once against a directory.
+struct RecordFilePaths {
+  std::filesystem::path dataFile;
+  std::filesystem::path tempFile;
+  std::filesystem::path defaultsFile;
+
+  static RecordFilePaths InDirectory(const std::filesystem::path& directory);
+};
+
+// Takes module, kind and step count from the first record of the defaults file when that
+// record has this program's magic and version; a value out of range is ignored, so that a
+// damaged file cannot keep the program from starting. Returns whether a record was taken; a
+// missing or unreadable file changes nothing.
+bool LoadDefaults(const std::filesystem::path& defaultsFile, InstrumentState& state);
+
+enum class SaveDefaultsOutcome {
+  Saved,
+  NotOpened,   // the file could not be created
+  NotWritten,  // created, but the record could not be written
+};
+
+// Writes the defaults file anew: one record titled "<unbenannt>" holding the whole state.
+SaveDefaultsOutcome SaveDefaults(const std::filesystem::path& defaultsFile,
+                                 const InstrumentState& state);
+
+enum class DataFileProblem {
+  None,
+  NotOpened,     // there is no data file, or it cannot be read
+  NotQvkFile,    // a record without the magic number: the rest of the file is not looked at
+  WrongVersion,  // a record of another version: the rest of the file is not looked at
+};
+
+struct DataFileScan {
+  DataFileProblem problem = DataFileProblem::None;
+  std::vector<InstrumentRecord> records;  // every record before the end or the bad header
+};
+
+// Reads the records of the data file from the start. A short piece at the end that is not a
+// whole record is not a record.
+DataFileScan ScanDataFile(const std::filesystem::path& dataFile);
+
+// Titles of the records of the module and kind of `state`, in file order.
+std::vector<std::string> TitlesOfKind(const std::vector<InstrumentRecord>& records,
+                                      const InstrumentState& state);
+
+}  // namespace qvk

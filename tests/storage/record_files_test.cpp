@@ -1,0 +1,191 @@
+#include "storage/record_files.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace qvk {
+namespace {
+
+class RecordFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    directory_ = std::filesystem::temp_directory_path() /
+                 ("qvk-storage-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(directory_);
+    std::filesystem::create_directories(directory_);
+    paths_ = RecordFilePaths::InDirectory(directory_);
+  }
+  void TearDown() override { std::filesystem::remove_all(directory_); }
+
+  void WriteRecords(const std::filesystem::path& path, const std::vector<InstrumentRecord>& records,
+                    std::size_t extraBytes = 0) {
+    std::ofstream out(path, std::ios::binary);
+    for (const InstrumentRecord& record : records) {
+      const RecordBytes bytes = EncodeRecord(record);
+      out.write(reinterpret_cast<const char*>(bytes.data()),
+                static_cast<std::streamsize>(bytes.size()));
+    }
+    out << std::string(extraBytes, '\0');
+  }
+
+  std::filesystem::path directory_;
+  RecordFilePaths paths_;
+};
+
+TEST_F(RecordFilesTest, PathsAreFixedInTheDirectory) {
+  EXPECT_EQ(paths_.dataFile.filename(), "qvkdaten.qvk");
+  EXPECT_EQ(paths_.tempFile.filename(), "qv2334xk.qvk");
+  EXPECT_EQ(paths_.defaultsFile.filename(), "default.qvk");
+  EXPECT_TRUE(paths_.defaultsFile.is_absolute());
+}
+
+TEST_F(RecordFilesTest, DefaultsRoundTripKeepsModuleKindAndIterationsOnly) {
+  InstrumentState ending;
+  ending.Reset(140000);
+  ending.module = 3;
+  ending.kind = 6;
+  ending.iterations = 42;
+  ending.reals[9] = 100.0;
+  ASSERT_EQ(SaveDefaults(paths_.defaultsFile, ending), SaveDefaultsOutcome::Saved);
+  EXPECT_EQ(std::filesystem::file_size(paths_.defaultsFile), 218u);
+
+  InstrumentState starting;
+  starting.Reset(150000);
+  ASSERT_TRUE(LoadDefaults(paths_.defaultsFile, starting));
+  EXPECT_EQ(starting.module, 3);
+  EXPECT_EQ(starting.kind, 6);
+  EXPECT_EQ(starting.iterations, 42);
+  EXPECT_EQ(starting.reals[9], kEmptyReal);
+  EXPECT_EQ(starting.calculationDate, 150000);
+
+  std::ifstream in(paths_.defaultsFile, std::ios::binary);
+  RecordBytes bytes{};
+  in.read(reinterpret_cast<char*>(bytes.data()), 218);
+  EXPECT_EQ(DecodeRecord(bytes).title, "<unbenannt>");
+  EXPECT_EQ(DecodeRecord(bytes).data[38 + 9 * 8 + 7], 0x40);  // r9 = 100.0 is stored too
+}
+
+TEST_F(RecordFilesTest, DefaultsOfAnotherVersionOrMissingOrShortAreIgnored) {
+  InstrumentState saved;
+  saved.module = 2;
+  saved.kind = 1;
+  saved.iterations = 20;
+  InstrumentRecord oldVersion = MakeRecord("<unbenannt>", saved);
+  oldVersion.version = 1;
+  InstrumentRecord foreign = MakeRecord("<unbenannt>", saved);
+  foreign.magic = 27182;
+
+  for (const auto& records : {std::vector{oldVersion}, std::vector{foreign}}) {
+    WriteRecords(paths_.defaultsFile, records);
+    InstrumentState state;
+    EXPECT_FALSE(LoadDefaults(paths_.defaultsFile, state));
+    EXPECT_EQ(state.module, 0);
+    EXPECT_EQ(state.kind, 0);
+    EXPECT_EQ(state.iterations, kDefaultIterations);
+  }
+  std::filesystem::resize_file(paths_.defaultsFile, 217);
+  InstrumentState state;
+  EXPECT_FALSE(LoadDefaults(paths_.defaultsFile, state));
+  std::filesystem::remove(paths_.defaultsFile);
+  EXPECT_FALSE(LoadDefaults(paths_.defaultsFile, state));
+}
+
+TEST_F(RecordFilesTest, DefaultsValuesOutOfRangeAreIgnoredOneByOne) {
+  struct Case {
+    std::uint8_t module;
+    std::uint8_t kind;
+    std::int16_t iterations;
+    std::uint8_t expectedModule;
+    std::uint8_t expectedKind;
+    std::int16_t expectedIterations;
+  };
+  const Case cases[] = {
+      {4, 1, 20, 0, 1, 20}, {255, 7, 56, 0, 0, 30}, {1, 200, 14, 1, 0, 30},
+      {3, 6, 15, 3, 6, 15}, {2, 3, 55, 2, 3, 55},   {1, 4, -1, 1, 4, 30},
+  };
+  for (const Case& c : cases) {
+    InstrumentState saved;
+    saved.module = c.module;
+    saved.kind = c.kind;
+    saved.iterations = c.iterations;
+    WriteRecords(paths_.defaultsFile, {MakeRecord("<unbenannt>", saved)});
+    InstrumentState state;
+    EXPECT_TRUE(LoadDefaults(paths_.defaultsFile, state));
+    EXPECT_EQ(state.module, c.expectedModule) << int(c.module);
+    EXPECT_EQ(state.kind, c.expectedKind) << int(c.kind);
+    EXPECT_EQ(state.iterations, c.expectedIterations) << c.iterations;
+  }
+}
+
+TEST_F(RecordFilesTest, DefaultsThatCannotBeWrittenAreReported) {
+  EXPECT_EQ(SaveDefaults(directory_ / "missing" / "default.qvk", InstrumentState{}),
+            SaveDefaultsOutcome::NotOpened);
+  if (std::filesystem::exists("/dev/full")) {
+    EXPECT_EQ(SaveDefaults("/dev/full", InstrumentState{}), SaveDefaultsOutcome::NotWritten);
+  }
+}
+
+TEST_F(RecordFilesTest, SentinelsSurviveSaveAndLoad) {
+  InstrumentState state;
+  state.reals.fill(kEmptyReal);
+  state.reals[4] = kInvalidReal;
+  state.date3 = kNoDate;
+  WriteRecords(paths_.dataFile, {MakeRecord("S", state)});
+  const DataFileScan scan = ScanDataFile(paths_.dataFile);
+  ASSERT_EQ(scan.records.size(), 1u);
+  InstrumentState read;
+  read.reals.fill(0.0);
+  read.date3 = 5;
+  RecordDataToState(scan.records[0].data, read);
+  EXPECT_EQ(read.reals[0], kEmptyReal);
+  EXPECT_EQ(read.reals[4], kInvalidReal);
+  EXPECT_EQ(read.date3, kNoDate);
+}
+
+TEST_F(RecordFilesTest, ScanReadsRecordsUntilABadHeader) {
+  InstrumentState stockOption;
+  InstrumentState stockFuture;
+  stockFuture.kind = 1;
+  InstrumentState currencyOption;
+  currencyOption.module = 3;
+  InstrumentRecord wrongVersion = MakeRecord("alt", stockOption);
+  wrongVersion.version = 1;
+  InstrumentRecord foreign = MakeRecord("fremd", stockOption);
+  foreign.magic = 0;
+
+  const std::vector<InstrumentRecord> good = {
+      MakeRecord("A", stockOption), MakeRecord("A", stockFuture), MakeRecord("B", currencyOption),
+      MakeRecord("C", stockOption)};
+  struct Case {
+    std::vector<InstrumentRecord> file;
+    std::size_t extraBytes;
+    DataFileProblem problem;
+    std::size_t records;
+  };
+  const Case cases[] = {
+      {good, 0, DataFileProblem::None, 4},
+      {good, 100, DataFileProblem::None, 4},  // a torn last record is no record
+      {{good[0], wrongVersion, good[3]}, 0, DataFileProblem::WrongVersion, 1},
+      {{good[0], good[1], foreign, good[3]}, 0, DataFileProblem::NotQvkFile, 2},
+      {{}, 0, DataFileProblem::None, 0},
+  };
+  for (const Case& c : cases) {
+    WriteRecords(paths_.dataFile, c.file, c.extraBytes);
+    const DataFileScan scan = ScanDataFile(paths_.dataFile);
+    EXPECT_EQ(scan.problem, c.problem);
+    EXPECT_EQ(scan.records.size(), c.records);
+  }
+
+  WriteRecords(paths_.dataFile, good);
+  const DataFileScan scan = ScanDataFile(paths_.dataFile);
+  EXPECT_EQ(TitlesOfKind(scan.records, stockOption), (std::vector<std::string>{"A", "C"}));
+  EXPECT_EQ(TitlesOfKind(scan.records, stockFuture), (std::vector<std::string>{"A"}));
+
+  std::filesystem::remove(paths_.dataFile);
+  EXPECT_EQ(ScanDataFile(paths_.dataFile).problem, DataFileProblem::NotOpened);
+}
+
+}  // namespace
+}  // namespace qvk
