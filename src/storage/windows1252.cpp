@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/text.h"
+
 namespace qvk {
 namespace {
 
@@ -28,72 +30,21 @@ char CodePointToByte(char32_t codePoint) {
   return '?';
 }
 
-void AppendUtf8(std::string& out, char32_t codePoint) {
-  if (codePoint < 0x80) {
-    out += static_cast<char>(codePoint);
-  } else if (codePoint < 0x800) {
-    out += static_cast<char>(0xC0 | (codePoint >> 6));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (codePoint >> 12));
-    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  }
-}
-
-// Decodes one UTF-8 character at `pos` and advances past it; a malformed sequence yields '?'
-// and advances by one byte.
-char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
-  const auto lead = static_cast<unsigned char>(text[pos]);
-  std::size_t length = 0;
-  char32_t codePoint = 0;
-  if (lead < 0x80) {
-    ++pos;
-    return lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    length = 2;
-    codePoint = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
-    codePoint = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4;
-    codePoint = lead & 0x07;
-  } else {
-    ++pos;
-    return U'?';
-  }
-  if (pos + length > text.size()) {
-    ++pos;
-    return U'?';
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[pos + i]);
-    if ((next & 0xC0) != 0x80) {
-      ++pos;
-      return U'?';
-    }
-    codePoint = (codePoint << 6) | (next & 0x3F);
-  }
-  pos += length;
-  return codePoint;
-}
-
 }  // namespace
 
 std::string Utf8ToWindows1252(std::string_view utf8, std::size_t maxCharacters) {
   std::string out;
-  std::size_t pos = 0;
-  while (pos < utf8.size() && out.size() < maxCharacters) {
-    out += CodePointToByte(NextCodePoint(utf8, pos));
+  for (const char32_t codePoint : DecodeUtf8(utf8)) {
+    if (out.size() == maxCharacters) break;
+    out += CodePointToByte(codePoint);
   }
   return out;
 }
 
 std::string Windows1252ToUtf8(std::string_view bytes) {
-  std::string out;
-  for (const char byte : bytes) AppendUtf8(out, ByteToCodePoint(static_cast<unsigned char>(byte)));
-  return out;
+  std::u32string text;
+  for (const char byte : bytes) text += ByteToCodePoint(static_cast<unsigned char>(byte));
+  return EncodeUtf8(text);
 }
 
 }  // namespace qvk
