@@ -1,0 +1,13 @@
+#include "resources/dialog_templates.h"
+
+namespace qvk {
+
+const DialogTemplate* FindDialogTemplate(std::string_view name) {
+  static const DialogTemplate* const kTemplates[] = {&kStockOptionDialog};
+  for (const DialogTemplate* dialogTemplate : kTemplates) {
+    if (dialogTemplate->name == name) return dialogTemplate;
+  }
+  return nullptr;
+}
+
+}  // namespace qvk

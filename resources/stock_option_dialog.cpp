@@ -1,0 +1,91 @@
+// The stock option form: market data and contract terms on the left, option type and the
+// calculation mode in the middle, the dividends below, model and start at the bottom; the
+// sensitivities to the right, outside the window until they are asked for.
+
+#include "resources/dialog_controls.h"
+#include "resources/dialog_templates.h"
+
+namespace qvk {
+
+namespace {
+
+using namespace dialog;
+
+constexpr std::uint32_t kHidden = kStyleHidden;
+constexpr std::uint32_t kValue = kStyleHidden | kStyleAlignRight | kStyleBorder;
+
+constexpr ControlTemplate kControls[] = {
+    Label(102, "Art", {6, 6, 42, 8}),
+    Combo(135, {50, 4, 66, 12}),
+    Label(123, "Kurs", {6, 22, 42, 8}),
+    Field(124, {50, 20, 54, 12}),
+    Label(108, "Basispreis", {6, 36, 42, 8}),
+    Field(116, {50, 34, 54, 12}),
+    Label(113, "Ber.datum", {6, 50, 42, 8}),
+    Field(118, {50, 48, 54, 12}),
+    Label(115, "Verfalldatum", {6, 64, 42, 8}),
+    Field(120, {50, 62, 54, 12}),
+    Label(119, "Zins", {6, 78, 42, 8}),
+    Field(122, {50, 76, 54, 12}),
+    Label(158, "%", {106, 78, 8, 8}),
+    Label(117, "Volatilität", {6, 92, 42, 8}),
+    Field(114, {50, 90, 54, 12}),
+    Label(159, "%", {106, 92, 8, 8}),
+    Label(121, "Theor. Wert", {6, 106, 42, 8}),
+    Field(107, {50, 104, 54, 12}),
+
+    Frame(154, "Optionstyp", {122, 2, 92, 46}),
+    FirstRadio(156, "Call", {128, 12, 36, 10}),
+    NextRadio(157, "Put", {170, 12, 36, 10}),
+    FirstRadio(152, "amerikanisch", {128, 24, 80, 10}),
+    NextRadio(153, "europäisch", {128, 35, 80, 10}),
+    Check(155, "dividendengeschützt", {122, 51, 92, 10}),
+    Frame(133, "Berechnung", {122, 62, 92, 46}),
+    FirstRadio(111, "Theoretischer Wert", {128, 72, 84, 10}),
+    NextRadio(112, "Impliziter Kurs", {128, 83, 84, 10}),
+    NextRadio(110, "Implizite Volatilität", {128, 94, 84, 10}),
+    Check(105, "Sensitivitätskennzahlen", {122, 111, 92, 10}),
+
+    Frame(143, "Dividendenangaben", {6, 123, 208, 54}),
+    Check(167, "konstante Dividendenrendite", {12, 133, 110, 10}),
+    Label(160, "Dividende", {12, 149, 34, 8}),
+    Scroll(166, {48, 146, 8, 14}, kStyleVertical),
+    Field(161, {58, 147, 12, 12}, kStyleDisabled),
+    Label(162, ".", {71, 149, 4, 8}),
+    Field(164, {76, 147, 50, 12}),
+    Label(142, "Nächster Termin", {12, 163, 60, 8}),
+    Field(136, {76, 161, 50, 12}),
+    Label(168, "konstante Dividenden- rendite per annum", {12, 147, 70, 18}, kHidden),
+    Field(169, {84, 149, 40, 12}, kHidden),
+    Label(170, "%", {126, 151, 8, 8}, kHidden),
+    Frame(141, "Modus", {136, 131, 72, 42}),
+    FirstRadio(138, "Jährlich", {142, 143, 62, 10}),
+    NextRadio(139, "Vierteljährlich", {142, 157, 62, 10}),
+
+    Label(134, "Modell", {6, 183, 40, 8}),
+    Combo(101, {48, 181, 120, 12}),
+    Label(150, "Iterationen", {6, 196, 40, 8}),
+    Field(149, {48, 194, 18, 11}, kStyleDisabled),
+    Scroll(165, {70, 195, 98, 9}),
+    Button(500, "Start", {174, 184, 40, 18}, kStyleDefaultButton),
+
+    Label(200, "Delta", {220, 10, 24, 8}, kHidden),
+    Label(201, "Gamma", {220, 24, 24, 8}, kHidden),
+    Label(202, "Theta", {220, 38, 24, 8}, kHidden),
+    Label(203, "Vega", {220, 52, 24, 8}, kHidden),
+    Label(204, "Rho", {220, 66, 24, 8}, kHidden),
+    Label(205, "Omega", {220, 80, 24, 8}, kHidden),
+    Label(210, "", {246, 9, 34, 10}, kValue),
+    Label(211, "", {246, 23, 34, 10}, kValue),
+    Label(212, "", {246, 37, 34, 10}, kValue),
+    Label(213, "", {246, 51, 34, 10}, kValue),
+    Label(214, "", {246, 65, 34, 10}, kValue),
+    Label(215, "", {246, 79, 34, 10}, kValue),
+};
+
+}  // namespace
+
+const DialogTemplate kStockOptionDialog{
+    "QVK_AKTIEN_OPTION", "KELDAN : Zandorix : AKTIEN", 284, 207, "Helv", 7, kControls};
+
+}  // namespace qvk

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "resources/dialog_templates.h"
+#include "resources/string_table.h"
+
+namespace qvk {
+namespace {
+
+TEST(DialogTemplates, EveryControlHasItsOwnIdAndLiesInsideTheDialog) {
+  const DialogTemplate* dialog = FindDialogTemplate("QVK_AKTIEN_OPTION");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(FindDialogTemplate("QVK_UNBEKANNT"), nullptr);
+  std::set<int> ids;
+  for (const ControlTemplate& c : dialog->controls) {
+    EXPECT_TRUE(ids.insert(c.id).second) << c.id;
+    EXPECT_GE(c.x, 0) << c.id;
+    EXPECT_GE(c.y, 0) << c.id;
+    EXPECT_LE(c.x + c.width, dialog->width) << c.id;
+    EXPECT_LE(c.y + c.height, dialog->height) << c.id;
+  }
+}
+
+TEST(DialogTemplates, TheStockOptionFormHasItsControls) {
+  const DialogTemplate& dialog = kStockOptionDialog;
+  EXPECT_EQ(dialog.width, 284);
+  EXPECT_EQ(dialog.height, 207);
+  EXPECT_EQ(dialog.caption, "KELDAN : Zandorix : AKTIEN");
+  const struct {
+    int id;
+    ControlClass controlClass;
+  } expected[] = {
+      {135, ControlClass::ComboBox},  {124, ControlClass::Edit},      {116, ControlClass::Edit},
+      {118, ControlClass::Edit},      {120, ControlClass::Edit},      {122, ControlClass::Edit},
+      {114, ControlClass::Edit},      {107, ControlClass::Edit},      {156, ControlClass::RadioButton},
+      {157, ControlClass::RadioButton}, {152, ControlClass::RadioButton},
+      {153, ControlClass::RadioButton}, {155, ControlClass::CheckBox}, {167, ControlClass::CheckBox},
+      {169, ControlClass::Edit},      {166, ControlClass::ScrollBar}, {161, ControlClass::Edit},
+      {164, ControlClass::Edit},      {136, ControlClass::Edit},      {138, ControlClass::RadioButton},
+      {139, ControlClass::RadioButton}, {101, ControlClass::ComboBox}, {165, ControlClass::ScrollBar},
+      {149, ControlClass::Edit},      {105, ControlClass::CheckBox},  {111, ControlClass::RadioButton},
+      {112, ControlClass::RadioButton}, {110, ControlClass::RadioButton},
+      {500, ControlClass::PushButton}, {143, ControlClass::GroupBox},
+  };
+  for (const auto& e : expected) {
+    const ControlTemplate* c = dialog.Find(e.id);
+    ASSERT_NE(c, nullptr) << e.id;
+    EXPECT_EQ(c->controlClass, e.controlClass) << e.id;
+  }
+  for (int id : {200, 205, 210, 215, 168, 169, 170}) {
+    EXPECT_TRUE(dialog.Find(id)->style & kStyleHidden) << id;
+  }
+}
+
+TEST(StringTable, HoldsTheTextsOfTheForms) {
+  EXPECT_EQ(LoadString(3),
+            "Der Wert für den Aktienkurs ist ungültig. Geben Sie bitte einen gültigen Wert ein. ");
+  EXPECT_EQ(LoadString(110), "Fehlermeldung im Zandorix");
+  EXPECT_EQ(LoadString(47),
+            "Das Dividendendatum ist kein gültiges Datum. Geben Sie bitte hierfür ein Datum ein.");
+  for (int id = 2; id <= 27; ++id) {
+    ASSERT_TRUE(LoadString(id)) << id;
+    EXPECT_EQ(LoadString(id)->rfind("Der Wert für ", 0), 0u) << id;
+  }
+  for (int id : {42, 45, 46, 111}) EXPECT_TRUE(LoadString(id)) << id;
+  EXPECT_FALSE(LoadString(1000));
+}
+
+}  // namespace
+}  // namespace qvk
