@@ -144,6 +144,8 @@ double ProportionalTree(OptionType type, const LatticeParameters& lattice,
     double total = 0.0;
     for (int k = 1; k <= n; ++k) total += schedule.entries[k].amount;
     proportion = total / n / spot;
+    // Dividends that take the whole price leave no share to value, as in the closed form.
+    if (proportion >= 1.0) throw CalculationError("dividends reach the share price");
   }
 
   // Price multiplier of every step: the share has lost the proportion once per dividend paid
@@ -220,6 +222,9 @@ LatticeParameters SetUpLattice(double volatility, double rate, DayNumber expiryD
   lattice.expiryDate = expiryDate;
   lattice.steps = steps;
   lattice.term = static_cast<double>(expiryDate - calculationDate) / 365.25;
+  // Power answers -1 for a base that is not positive; a rate of -100 % or below has no growth
+  // factor, so the calculation fails as the closed form's logarithm does.
+  if (1.0 + rate <= 0.0) throw CalculationError("rate of -100 % or below");
   const double dt = lattice.term / steps;
   lattice.growth = Power(1.0 + rate, dt);
   lattice.up = MaxOf(std::exp(volatility * std::sqrt(dt)), lattice.growth);

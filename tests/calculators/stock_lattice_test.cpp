@@ -107,6 +107,18 @@ TEST(SetUpLattice, ZeroVolatilityAndZeroRateFailTheCalculation) {
       result));
 }
 
+TEST(SetUpLattice, ARateOfMinusOneHundredPercentOrBelowFails) {
+  EXPECT_THROW(SetUpLattice(kVolatility, -1.0, kExpiry, kCalc, 55), CalculationError);
+  EXPECT_THROW(SetUpLattice(kVolatility, -1.5, kExpiry, kCalc, 55), CalculationError);
+}
+
+TEST(ProportionalTrees, DividendsThatTakeTheWholePriceFail) {
+  const LatticeParameters lattice = SetUpLattice(kVolatility, kRate, kExpiry, kCalc, 55);
+  const DividendSchedule all = Schedule({{100, kSpot}, {300, kSpot}});
+  EXPECT_THROW(ProportionalCallTree(lattice, all, kSpot, kStrike, 0, 0), CalculationError);
+  EXPECT_THROW(ProportionalPutTree(lattice, all, kSpot, kStrike, 0, 0), CalculationError);
+}
+
 TEST(StockLattice, ReferenceCallAndPutWithoutDividends) {
   const LatticeParameters l = Reference();
   const DividendSchedule none = Schedule({});
