@@ -4,7 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/engine/example_inputs.h"
+#include "engine/approximation.h"
 #include "engine/european.h"
+#include "engine/implied_price.h"
+#include "engine/implied_volatility.h"
 #include "engine/numerics.h"
 
 namespace qvk {
@@ -19,23 +22,47 @@ void BM_CumulativeNormal(benchmark::State& state) {
 }
 BENCHMARK(BM_CumulativeNormal);
 
-void BM_EuropeanValue(benchmark::State& state) {
-  PricingInputs in = ExampleInputs();
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(in);
-    benchmark::DoNotOptimize(EuropeanValue(in));
-  }
-}
-BENCHMARK(BM_EuropeanValue);
+using Entry = double (*)(const PricingInputs&);
 
-void BM_EuropeanValueWithDividends(benchmark::State& state) {
-  PricingInputs in = WithQuarterlyDividends(ExampleInputs(), 5.0);
+void BM_Entry(benchmark::State& state, Entry entry, PricingInputs in) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(in);
-    benchmark::DoNotOptimize(EuropeanValue(in));
+    benchmark::DoNotOptimize(entry(in));
   }
 }
-BENCHMARK(BM_EuropeanValueWithDividends);
+
+PricingInputs WithYield(PricingInputs in) {
+  in.dividendYield = 0.03;
+  return in;
+}
+
+double EuropeanSensitivitiesEntry(const PricingInputs& in) {
+  Sensitivities s;
+  return EuropeanSensitivities(in, s);
+}
+
+double ApproximationSensitivitiesEntry(const PricingInputs& in) {
+  Sensitivities s;
+  return ApproximationSensitivities(in, s);
+}
+
+const PricingInputs kCall = ExampleInputs();
+const PricingInputs kPut = ExampleInputs(OptionType::Put);
+
+BENCHMARK_CAPTURE(BM_Entry, EuropeanValue, EuropeanValue, kCall);
+BENCHMARK_CAPTURE(BM_Entry, EuropeanValueWithDividends, EuropeanValue,
+                  WithQuarterlyDividends(kCall, 5.0));
+BENCHMARK_CAPTURE(BM_Entry, ApproximationValueCallWithYield, ApproximationValue, WithYield(kCall));
+BENCHMARK_CAPTURE(BM_Entry, ApproximationValuePut, ApproximationValue, kPut);
+BENCHMARK_CAPTURE(BM_Entry, EuropeanSensitivities, EuropeanSensitivitiesEntry, kCall);
+BENCHMARK_CAPTURE(BM_Entry, ApproximationSensitivitiesPut, ApproximationSensitivitiesEntry, kPut);
+BENCHMARK_CAPTURE(BM_Entry, EuropeanImpliedVolatility, EuropeanImpliedVolatility,
+                  ForVolatility(kCall, 58.1941));
+BENCHMARK_CAPTURE(BM_Entry, ApproximationImpliedVolatilityPut, ApproximationImpliedVolatility,
+                  ForVolatility(kPut, 62.2298));
+BENCHMARK_CAPTURE(BM_Entry, EuropeanImpliedPrice, EuropeanImpliedPrice, ForPrice(kCall, 58.1941));
+BENCHMARK_CAPTURE(BM_Entry, ApproximationImpliedPricePut, ApproximationImpliedPrice,
+                  ForPrice(kPut, 62.2298));
 
 }  // namespace
 }  // namespace qvk

@@ -39,6 +39,20 @@ inline PricingInputs WithQuarterlyDividends(PricingInputs in, double amount) {
   return in;
 }
 
+// Value and sensitivity inputs rearranged into the leading reals of an implied volatility: V, S, K.
+inline PricingInputs ForVolatility(PricingInputs in, double value) {
+  in.third = in.second;
+  in.second = in.first;
+  in.first = value;
+  return in;
+}
+
+// Value and sensitivity inputs rearranged into the leading reals of an implied price: V, K, σ.
+inline PricingInputs ForPrice(PricingInputs in, double value) {
+  in.first = value;
+  return in;
+}
+
 // True when the calculation is abandoned by the guard.
 inline bool Fails(const std::function<double()>& calculation) {
   double result = 0.0;

@@ -11,20 +11,6 @@
 namespace qvk {
 namespace {
 
-// The leading reals of an implied volatility: V, S, K.
-PricingInputs ForVolatility(PricingInputs in, double value) {
-  in.third = in.second;
-  in.second = in.first;
-  in.first = value;
-  return in;
-}
-
-// The leading reals of an implied price: V, K, σ.
-PricingInputs ForPrice(PricingInputs in, double value) {
-  in.first = value;
-  return in;
-}
-
 TEST(ImpliedVolatility, FiguresOfTheExample) {
   EXPECT_NEAR(EuropeanImpliedVolatility(ForVolatility(ExampleInputs(), 58.1941)), 0.2538, 1e-6);
   EXPECT_NEAR(EuropeanImpliedVolatility(ForVolatility(ExampleInputs(OptionType::Put), 48.9147)),
