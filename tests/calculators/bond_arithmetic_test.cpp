@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "calculators/test_dates.h"
+#include "calculators/test_support.h"
 #include "engine/calculation_guard.h"
 
 namespace qvk {
@@ -422,18 +422,11 @@ TEST(ImpliedRepoRate, CarryOfTheBondToDelivery) {
 
 TEST(ImpliedRepoRate, NoJumpAtACouponOnTheDeliveryDay) {
   FutureSettlementInputs in = CbotDelivery();
-  in.calcDate = Day(15, 1, 2001);
-  double previous = 0.0;
-  for (const DayNumber delivery :
-       {Day(13, 5, 2001), Day(14, 5, 2001), Day(15, 5, 2001), Day(16, 5, 2001), Day(17, 5, 2001)}) {
+  // A whole coupon of 5 % over four months would move the rate by about 0.1.
+  ExpectNoJump(Day(12, 5, 2001), Day(18, 5, 2001), 0.005, [&](DayNumber delivery) {
     in.deliveryDate = delivery;
-    const double rate = ImpliedRepoRate(in);
-    // A whole coupon of 5 % over four months would move the rate by about 0.1.
-    if (previous != 0.0) {
-      EXPECT_NEAR(rate, previous, 0.005) << DateText(delivery);
-    }
-    previous = rate;
-  }
+    return ImpliedRepoRate(in);
+  });
 }
 
 TEST(ImpliedRepoRate, DeliveryOnThePurchaseDayFails) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 
@@ -17,6 +19,17 @@ inline DayNumber Day(int day, int month, int year) {
 inline std::string DateText(DayNumber n) {
   const Date d = DayNumberToDate(n);
   return std::to_string(d.day) + "." + std::to_string(d.month) + "." + std::to_string(d.year);
+}
+
+// Expects valueOn(day) to move by at most `step` from each day to the next, first to last.
+template <typename ValueOn>
+void ExpectNoJump(DayNumber first, DayNumber last, double step, const ValueOn& valueOn) {
+  double previous = valueOn(first);
+  for (DayNumber day = first + 1; day <= last; ++day) {
+    const double value = valueOn(day);
+    EXPECT_NEAR(value, previous, step) << DateText(day);
+    previous = value;
+  }
 }
 
 }  // namespace qvk
