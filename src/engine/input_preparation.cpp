@@ -29,8 +29,8 @@ PreparedInputs PrepareInputs(const PricingInputs& inputs, double spot,
   p.time = YearFraction(inputs.valuationDate, inputs.expiryDate);
   p.spot = spot;
 
-  p.discreteDividends = inputs.dividendYield < 0.0;
-  if (p.discreteDividends) {
+  // A negative dividend yield selects the discrete dividends.
+  if (inputs.dividendYield < 0.0) {
     const DividendSchedule schedule = BuildDividendSchedule(
         inputs.dividend1, inputs.dividend2, inputs.dividend3, inputs.dividend4,
         inputs.valuationDate, inputs.expiryDate, inputs.nextDividendDate, inputs.dividendFrequency);

@@ -22,7 +22,6 @@ struct PreparedInputs {
   double time = 0.0;  // T: years to expiry
   double rate = 0.0;  // r_c = ln(1 + r)
   double spot = 0.0;  // the price of the underlying after the dividend treatment
-  bool discreteDividends = false;
   double dividendPresentValue = 0.0;  // PV of the scheduled dividends at the valuation date
   // Σ t_i × PV_i over the scheduled dividends: how much the price less PV grows per unit of
   // r_c, which a rate sensitivity must add.

@@ -39,7 +39,7 @@ inline PricingInputs WithQuarterlyDividends(PricingInputs in, double amount) {
   return in;
 }
 
-// Value and sensitivity inputs rearranged into the leading reals of an implied volatility: V, S, K.
+// Inputs rearranged into the leading reals of an implied volatility: V, S, K.
 inline PricingInputs ForVolatility(PricingInputs in, double value) {
   in.third = in.second;
   in.second = in.first;
@@ -47,7 +47,7 @@ inline PricingInputs ForVolatility(PricingInputs in, double value) {
   return in;
 }
 
-// Value and sensitivity inputs rearranged into the leading reals of an implied price: V, K, σ.
+// Inputs rearranged into the leading reals of an implied price: V, K, σ.
 inline PricingInputs ForPrice(PricingInputs in, double value) {
   in.first = value;
   return in;
