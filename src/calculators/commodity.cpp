@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calculators/option_model.h"
 #include "engine/input_preparation.h"
 
 namespace qvk {
@@ -9,10 +10,14 @@ namespace qvk {
 namespace {
 
 // A carry given as a rate per year enters the growth rate of the spot price continuously...
-double GrowthRate(double carry, bool isRate) { return isRate ? std::log(1.0 + carry) : 0.0; }
+double GrowthRate(double carry, bool isRate) {
+  return isRate ? std::log(1.0 + carry) : 0.0;
+}
 
 // ...one given as an amount per unit enters the price as that amount.
-double Amount(double carry, bool isRate) { return isRate ? 0.0 : carry; }
+double Amount(double carry, bool isRate) {
+  return isRate ? 0.0 : carry;
+}
 
 // The parts of the fair price F = S × spotGrowth + amountPart.
 struct FairPriceTerms {
@@ -27,7 +32,7 @@ struct FairPriceTerms {
 
 FairPriceTerms MakeFairPriceTerms(const CommodityFutureInputs& in) {
   FairPriceTerms f;
-  f.term = YearFraction(in.calcDate, in.deliveryDate);
+  f.term = YearFraction(in.calculationDate, in.deliveryDate);
   f.rate = std::log(1.0 + in.rate);
   f.growthRate = f.rate + GrowthRate(in.carryCost, in.carryCostIsRate) -
                  GrowthRate(in.convenienceYield, in.convenienceYieldIsRate);
@@ -37,6 +42,20 @@ FairPriceTerms MakeFairPriceTerms(const CommodityFutureInputs& in) {
                 Amount(in.convenienceYield, in.convenienceYieldIsRate);
   f.amountPart = f.netAmount * f.rateGrowth;
   return f;
+}
+
+PricingInputs CommoditySettings(const CommodityOptionInputs& in) {
+  PricingInputs settings;  // dividends, dividend yield and income yield stay at none
+  settings.optionType = in.optionType;
+  settings.rate = in.rate;
+  settings.carryCost = in.carryCost;
+  settings.convenienceYield = in.convenienceYield;
+  settings.valuationDate = in.calculationDate;
+  settings.expiryDate = in.expiryDate;
+  settings.carryCostIsRate = in.carryCostIsRate;
+  settings.convenienceYieldIsRate = in.convenienceYieldIsRate;
+  settings.futureUnderlying = false;
+  return settings;
 }
 
 }  // namespace
@@ -52,7 +71,7 @@ double CommodityFutureImpliedSpot(const CommodityFutureInputs& inputs) {
 }
 
 double CommodityFutureImpliedRate(const CommodityFutureInputs& in) {
-  const double t = YearFraction(in.calcDate, in.deliveryDate);
+  const double t = YearFraction(in.calculationDate, in.deliveryDate);
   const double kappa = GrowthRate(in.carryCost, in.carryCostIsRate);
   const double gamma = GrowthRate(in.convenienceYield, in.convenienceYieldIsRate);
   double x = 0.0;
@@ -67,7 +86,7 @@ double CommodityFutureImpliedRate(const CommodityFutureInputs& in) {
 }
 
 double CommodityFutureImpliedCostOfCarry(const CommodityFutureInputs& in) {
-  const double t = YearFraction(in.calcDate, in.deliveryDate);
+  const double t = YearFraction(in.calculationDate, in.deliveryDate);
   const double rho = std::log(1.0 + in.rate);
   const double gamma = GrowthRate(in.convenienceYield, in.convenienceYieldIsRate);
   const double b = Amount(in.convenienceYield, in.convenienceYieldIsRate);
@@ -80,7 +99,7 @@ double CommodityFutureImpliedCostOfCarry(const CommodityFutureInputs& in) {
 }
 
 double CommodityFutureImpliedConvenienceYield(const CommodityFutureInputs& in) {
-  const double t = YearFraction(in.calcDate, in.deliveryDate);
+  const double t = YearFraction(in.calculationDate, in.deliveryDate);
   const double rho = std::log(1.0 + in.rate);
   const double kappa = GrowthRate(in.carryCost, in.carryCostIsRate);
   const double a = Amount(in.carryCost, in.carryCostIsRate);
@@ -105,7 +124,49 @@ double CommodityFutureSensitivities(const CommodityFutureInputs& inputs,
   sensitivities.theta = spotPart * f.growthRate + f.amountPart * f.rate;
   sensitivities.vega = 0.0;
   sensitivities.omega = price == 0.0 ? 0.0 : sensitivities.delta * inputs.spot / price;
+  RequireFinite(sensitivities);
   return price;
+}
+
+double CommodityOptionValue(const CommodityOptionInputs& in) {
+  return ModelValue(OptionModel::ClosedForm, CommoditySettings(in), in.spot, in.strike,
+                    in.volatility);
+}
+
+double CommodityOptionImpliedPrice(const CommodityOptionInputs& in) {
+  return ModelImpliedPrice(OptionModel::ClosedForm, CommoditySettings(in), in.optionValue,
+                           in.strike, in.volatility);
+}
+
+double CommodityOptionImpliedVolatility(const CommodityOptionInputs& in) {
+  return ModelImpliedVolatility(OptionModel::ClosedForm, CommoditySettings(in), in.optionValue,
+                                in.spot, in.strike);
+}
+
+double CommodityOptionSensitivities(const CommodityOptionInputs& in, Sensitivities& sensitivities) {
+  return ModelSensitivities(OptionModel::ClosedForm, CommoditySettings(in), in.spot, in.strike,
+                            in.volatility, sensitivities);
+}
+
+double ApproximationCommodityOptionValue(const CommodityOptionInputs& in) {
+  return ModelValue(OptionModel::Approximation, CommoditySettings(in), in.spot, in.strike,
+                    in.volatility);
+}
+
+double ApproximationCommodityOptionImpliedPrice(const CommodityOptionInputs& in) {
+  return ModelImpliedPrice(OptionModel::Approximation, CommoditySettings(in), in.optionValue,
+                           in.strike, in.volatility);
+}
+
+double ApproximationCommodityOptionImpliedVolatility(const CommodityOptionInputs& in) {
+  return ModelImpliedVolatility(OptionModel::Approximation, CommoditySettings(in), in.optionValue,
+                                in.spot, in.strike);
+}
+
+double ApproximationCommodityOptionSensitivities(const CommodityOptionInputs& in,
+                                                 Sensitivities& sensitivities) {
+  return ModelSensitivities(OptionModel::Approximation, CommoditySettings(in), in.spot, in.strike,
+                            in.volatility, sensitivities);
 }
 
 }  // namespace qvk

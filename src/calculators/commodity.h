@@ -2,10 +2,10 @@
 // Commodity futures and options. A commodity's forward price grows with the interest rate and
 // the cost of carry (storage, insurance) and shrinks with the convenience yield of holding the
 // physical good. Each of the two carries is given either relative, as a rate per year, or
-// absolute, as an amount per unit up to the delivery date (for an option: the expiry date).
+// absolute, as an amount per unit up to the delivery date (for an option: the expiryDate date).
 // Rates are annually compounded fractions. Failures (a logarithm of a number that is not
 // positive, a term of zero where a rate per year is implied) are arithmetic faults for the
-// calculation guard.
+// calculation guard; the option operations fail as the engine's entries do.
 
 #include "engine/calendar.h"
 #include "engine/pricing_inputs.h"
@@ -21,7 +21,7 @@ struct CommodityFutureInputs {
   double rate = 0.0;              // r
   double carryCost = 0.0;         // rate per year or amount per unit, after carryCostIsRate
   double convenienceYield = 0.0;  // rate per year or amount per unit, after convenienceYieldIsRate
-  DayNumber calcDate = kNoDate;
+  DayNumber calculationDate = kNoDate;
   DayNumber deliveryDate = kNoDate;
   bool carryCostIsRate = true;
   bool convenienceYieldIsRate = true;
@@ -44,5 +44,38 @@ double CommodityFutureImpliedConvenienceYield(const CommodityFutureInputs& input
 // delivery; Gamma and Vega are 0; Omega is Delta × S / F, or 0 when F is 0.
 double CommodityFutureSensitivities(const CommodityFutureInputs& inputs,
                                     Sensitivities& sensitivities);
+
+// An option on the commodity itself. The value and sensitivities read spot, strike and
+// volatility; the implied price reads optionValue, strike and volatility; the implied volatility
+// optionValue, spot and strike. An absolute carry is an amount per unit up to expiryDate, which the
+// engine turns into a rate over the option's life; a carry that is not positive counts as none.
+struct CommodityOptionInputs {
+  OptionType optionType = OptionType::Call;
+  double spot = 0.0;              // S
+  double strike = 0.0;            // K
+  double volatility = 0.0;        // σ per year
+  double optionValue = 0.0;       // V, the target of the implied operations
+  double rate = 0.0;              // r
+  double carryCost = 0.0;         // rate per year or amount per unit, after carryCostIsRate
+  double convenienceYield = 0.0;  // rate per year or amount per unit, after convenienceYieldIsRate
+  DayNumber calculationDate = kNoDate;
+  DayNumber expiryDate = kNoDate;
+  bool carryCostIsRate = true;
+  bool convenienceYieldIsRate = true;
+};
+
+// European closed form.
+double CommodityOptionValue(const CommodityOptionInputs& inputs);
+double CommodityOptionImpliedPrice(const CommodityOptionInputs& inputs);  // S
+double CommodityOptionImpliedVolatility(const CommodityOptionInputs& inputs);
+double CommodityOptionSensitivities(const CommodityOptionInputs& inputs,
+                                    Sensitivities& sensitivities);
+
+// American approximation.
+double ApproximationCommodityOptionValue(const CommodityOptionInputs& inputs);
+double ApproximationCommodityOptionImpliedPrice(const CommodityOptionInputs& inputs);  // S
+double ApproximationCommodityOptionImpliedVolatility(const CommodityOptionInputs& inputs);
+double ApproximationCommodityOptionSensitivities(const CommodityOptionInputs& inputs,
+                                                 Sensitivities& sensitivities);
 
 }  // namespace qvk

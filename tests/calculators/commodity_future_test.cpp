@@ -8,7 +8,7 @@
 namespace qvk {
 namespace {
 
-constexpr DayNumber kCalcDate = 142000;
+constexpr DayNumber kCalculationDate = 142000;
 
 CommodityFutureInputs Future(double spot, double rate, double carryCost, double convenienceYield,
                              int days, bool carryCostIsRate, bool convenienceYieldIsRate) {
@@ -17,8 +17,8 @@ CommodityFutureInputs Future(double spot, double rate, double carryCost, double 
   in.rate = rate;
   in.carryCost = carryCost;
   in.convenienceYield = convenienceYield;
-  in.calcDate = kCalcDate;
-  in.deliveryDate = kCalcDate + days;
+  in.calculationDate = kCalculationDate;
+  in.deliveryDate = kCalculationDate + days;
   in.carryCostIsRate = carryCostIsRate;
   in.convenienceYieldIsRate = convenienceYieldIsRate;
   return in;
@@ -152,9 +152,9 @@ TEST(CommodityFuture, SensitivitiesAreTheDerivativesOfTheFairPrice) {
     for (const Market& m : kGrid) {
       SCOPED_TRACE(testing::Message() << "S " << m.spot << " days " << m.days << " flags "
                                       << flags.carryCostIsRate << flags.convenienceYieldIsRate);
-      const CommodityFutureInputs in = Future(m.spot, m.rate, m.carryCost, m.convenienceYield,
-                                              m.days, flags.carryCostIsRate,
-                                              flags.convenienceYieldIsRate);
+      const CommodityFutureInputs in =
+          Future(m.spot, m.rate, m.carryCost, m.convenienceYield, m.days, flags.carryCostIsRate,
+                 flags.convenienceYieldIsRate);
       Sensitivities s;
       const double price = CommodityFutureSensitivities(in, s);
       EXPECT_EQ(price, CommodityFutureFairPrice(in));
@@ -165,13 +165,13 @@ TEST(CommodityFuture, SensitivitiesAreTheDerivativesOfTheFairPrice) {
                                                flags.convenienceYieldIsRate));
       };
       const double h = 1e-6;
-      const double delta = (priceAt(m.spot + 0.01, m.rate, m.days) -
-                            priceAt(m.spot - 0.01, m.rate, m.days)) / 0.02;
-      const double rho = (priceAt(m.spot, m.rate + h, m.days) -
-                          priceAt(m.spot, m.rate - h, m.days)) / (2 * h);
+      const double delta =
+          (priceAt(m.spot + 0.01, m.rate, m.days) - priceAt(m.spot - 0.01, m.rate, m.days)) / 0.02;
+      const double rho =
+          (priceAt(m.spot, m.rate + h, m.days) - priceAt(m.spot, m.rate - h, m.days)) / (2 * h);
       // Over one day either side the price is smooth enough for a central difference.
-      const double theta = (priceAt(m.spot, m.rate, m.days + 1) -
-                            priceAt(m.spot, m.rate, m.days - 1)) / 2 * 365.25;
+      const double theta =
+          (priceAt(m.spot, m.rate, m.days + 1) - priceAt(m.spot, m.rate, m.days - 1)) / 2 * 365.25;
       EXPECT_NEAR(s.delta, delta, 1e-7);
       EXPECT_NEAR(s.rho, rho, 1e-7 * price);
       EXPECT_NEAR(s.theta, theta, 1e-5 * std::abs(theta) + 1e-9);
@@ -185,8 +185,7 @@ TEST(CommodityFuture, SensitivitiesAreTheDerivativesOfTheFairPrice) {
 TEST(CommodityFuture, OmegaOfAZeroPriceIsZero) {
   // An absolute convenience yield as large as the spot price leaves nothing to deliver.
   Sensitivities s;
-  EXPECT_EQ(CommodityFutureSensitivities(Future(10.0, 0.05, 0.0, 10.0, 200, false, false), s),
-            0.0);
+  EXPECT_EQ(CommodityFutureSensitivities(Future(10.0, 0.05, 0.0, 10.0, 200, false, false), s), 0.0);
   EXPECT_EQ(s.omega, 0.0);
 }
 

@@ -8,15 +8,15 @@
 namespace qvk {
 namespace {
 
-constexpr DayNumber kCalcDate = 142000;
+constexpr DayNumber kCalculationDate = 142000;
 
 CurrencyForwardInputs Forward(double spot, double domesticRate, double foreignRate, int days) {
   CurrencyForwardInputs in;
   in.spot = spot;
   in.domesticRate = domesticRate;
   in.foreignRate = foreignRate;
-  in.calcDate = kCalcDate;
-  in.deliveryDate = kCalcDate + days;
+  in.calculationDate = kCalculationDate;
+  in.deliveryDate = kCalculationDate + days;
   return in;
 }
 
