@@ -26,8 +26,7 @@ struct FairPriceTerms {
   double growthRate = 0.0;  // ρ + κ − γ
   double spotGrowth = 0.0;  // e^((ρ + κ − γ) T)
   double rateGrowth = 0.0;  // e^(ρ T)
-  double netAmount = 0.0;   // a − b
-  double amountPart = 0.0;  // netAmount × rateGrowth
+  double amountPart = 0.0;  // (a − b) × rateGrowth
 };
 
 FairPriceTerms MakeFairPriceTerms(const CommodityFutureInputs& in) {
@@ -38,9 +37,9 @@ FairPriceTerms MakeFairPriceTerms(const CommodityFutureInputs& in) {
                  GrowthRate(in.convenienceYield, in.convenienceYieldIsRate);
   f.spotGrowth = std::exp(f.growthRate * f.term);
   f.rateGrowth = std::exp(f.rate * f.term);
-  f.netAmount = Amount(in.carryCost, in.carryCostIsRate) -
-                Amount(in.convenienceYield, in.convenienceYieldIsRate);
-  f.amountPart = f.netAmount * f.rateGrowth;
+  f.amountPart = (Amount(in.carryCost, in.carryCostIsRate) -
+                  Amount(in.convenienceYield, in.convenienceYieldIsRate)) *
+                 f.rateGrowth;
   return f;
 }
 
