@@ -14,6 +14,9 @@ struct StringEntry {
 
 // Sorted by number.
 constexpr StringEntry kStrings[] = {
+    // The main window.
+    {0, "Möchten Sie den Zandorix wirklich beenden?"},
+    {1, "Programmhinweis im Zandorix"},
     // What an input field holds that is not a valid value of its quantity.
     {2, "Der Wert für den Kurs ist ungültig. Geben Sie bitte einen gültigen Wert ein. "},
     {3, "Der Wert für den Aktienkurs ist ungültig. Geben Sie bitte einen gültigen Wert ein. "},
@@ -51,11 +54,22 @@ constexpr StringEntry kStrings[] = {
          "dem Berechnungsdatum. Geben Sie bitte ein Dividendendatum ein, das größer als das "
          "Berechnungsdatum ist."},
     {47, "Das Dividendendatum ist kein gültiges Datum. Geben Sie bitte hierfür ein Datum ein."},
+    // The data file and the defaults file.
+    {80, "Die Datei hat nicht die richtige Versionsnummer. Bitte löschen Sie die Datei bei "
+         "nächster Gelegenheit."},
+    {81, "Diese Datei ist keine QVK-Datei."},
+    {85, "Die Datei 'default.qvk' konnte nicht geöffnet werden."},
+    {86, "Die Datei 'default.qvk' konnte zwar geöffnet, aber nicht geschrieben werden."},
+    {87, "Für dieses Programm steht nicht genügend Speicher zur Verfügung. Bitte schließen Sie "
+         "eine oder mehrere andere Anwendungen und starten Sie den Zandorix erneut."},
     // Error boxes.
     {110, "Fehlermeldung im Zandorix"},
     {111, "Die von Ihnen gewählte Parameterkonstellation erlaubt die gewünschte Berechnung "
           "nicht. Korrigieren Sie bitte die Eingabewerte und starten Sie dann die Berechnung "
           "erneut."},
+    {112, "Der Arbeitsspeicher wird knapp. Aus Sicherheitsgründen wird das Programm daher "
+          "beendet. Schließen Sie bitte eine oder mehrere andere Anwendungen und starten Sie "
+          "dann den Zandorix erneut."},
 };
 
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),

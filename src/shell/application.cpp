@@ -1,0 +1,26 @@
+#include "shell/application.h"
+
+#include "calculators/stock_lattice.h"
+#include "engine/calendar.h"
+#include "shell/instance_lock.h"
+
+namespace qvk {
+
+int RunApplication(const ApplicationSetup& setup, InstrumentState& state) {
+  InitCalendar(setup.locale, Today());
+  Factorials();
+  state.Reset(Today());
+  const std::optional<InstanceLock> lock = InstanceLock::Acquire(setup.lockFile);
+  if (!lock) {
+    setup.services.messages.Show(kSecondInstanceText, kSecondInstanceCaption,
+                                 MessageIcon::Exclamation, MessageButtons::Ok);
+    return 1;
+  }
+  MainWindow window(setup.services, state, setup.forms, setup.directory);
+  if (!window.IsOpen()) return 1;
+  if (setup.started) setup.started(window);
+  if (setup.messageLoop) setup.messageLoop();
+  return 0;
+}
+
+}  // namespace qvk

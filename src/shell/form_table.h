@@ -1,0 +1,27 @@
+#pragma once
+// Which form shows which instrument: one dialog resource per module and kind.
+
+#include <cstdint>
+#include <string_view>
+
+namespace qvk {
+
+inline constexpr int kModuleCount = 4;  // 0 Aktien, 1 Renten, 2 Waren, 3 Devisen
+inline constexpr int kKindCount = 7;
+
+// The dialog resource of the form for the module and kind; empty when the module has no form
+// of that kind (or the module is unknown).
+std::string_view FormResourceName(std::uint8_t module, std::uint8_t kind);
+
+// Whether the program has the form of that resource yet.
+bool IsFormAvailable(std::string_view resourceName);
+
+// Caption prefix of the module: "AKTIEN - ", "RENTEN - ", "WAREN - ", "DEVISEN - ".
+std::string_view ModuleCaptionPrefix(std::uint8_t module);
+
+// Menu commands of the modules: 100 Aktien, 101 Renten, 102 Devisen, 103 Waren.
+int ModuleCommand(std::uint8_t module);
+// The module of a menu command 100-103; -1 for another command.
+int CommandModule(int command);
+
+}  // namespace qvk

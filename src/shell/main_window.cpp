@@ -1,0 +1,295 @@
+#include "shell/main_window.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "resources/main_window.h"
+#include "resources/string_table.h"
+#include "shell/form_table.h"
+#include "storage/instrument_record.h"
+
+namespace qvk {
+
+namespace {
+
+constexpr int kExitQuestionString = 0;
+constexpr int kNoticeCaptionString = 1;
+constexpr int kDefaultsNotOpenedString = 85;
+constexpr int kDefaultsNotWrittenString = 86;
+constexpr int kOutOfMemoryString = 87;
+
+// The file and import commands, present in the menu but not available yet.
+constexpr int kUnavailableCommands[] = {105, 106, 107, 109, 104, 110};
+
+struct HelpEntry {
+  int command;
+  int context;
+};
+
+constexpr HelpEntry kMenuHelp[] = {
+    {108, 105}, {105, 110}, {106, 115}, {107, 120}, {109, 125}, {104, 130}, {110, 132}, {800, 135},
+    {100, 175}, {101, 180}, {102, 185}, {103, 190}, {200, 145}, {201, 150}, {202, 155}, {203, 160},
+    {204, 165}, {300, 205}, {301, 210}, {302, 215}, {308, 220}, {303, 225}, {304, 230}, {307, 240},
+};
+
+std::string_view StringText(int id) {
+  return LoadString(id).value_or("");
+}
+
+bool IsModuleAvailable(std::uint8_t module) {
+  return IsFormAvailable(FormResourceName(module, 0));
+}
+
+bool IsCommandAvailable(int command) {
+  if (std::find(std::begin(kUnavailableCommands), std::end(kUnavailableCommands), command) !=
+      std::end(kUnavailableCommands)) {
+    return false;
+  }
+  const int module = CommandModule(command);
+  return module < 0 || IsModuleAvailable(static_cast<std::uint8_t>(module));
+}
+
+// The about box: its only button ends it.
+class AboutBoxEvents final : public DialogEvents {
+ public:
+  ModalDialog* dialog = nullptr;
+
+  bool OnCharacter(int, char32_t) override { return false; }
+  void OnFocusLost(int, int) override {}
+  void OnFocusGained(int, int) override {}
+  void OnLeftButtonDown(int) override {}
+  void OnNotify(int controlId, Notification notification) override {
+    if (controlId == 1 && notification == Notification::Clicked && dialog) dialog->EndDialog(1);
+  }
+  void OnScroll(int) override {}
+  bool OnCommand(int) override { return false; }
+  std::optional<Colour> TextColour(int) const override { return std::nullopt; }
+};
+
+}  // namespace
+
+int MenuHelpContext(int command) {
+  for (const HelpEntry& entry : kMenuHelp) {
+    if (entry.command == command) return entry.context;
+  }
+  return 0;
+}
+
+MainWindow::MainWindow(ShellServices services, InstrumentState& state, FormFactory forms,
+                       const std::filesystem::path& directory)
+    : services_(services),
+      state_(state),
+      forms_(std::move(forms)),
+      paths_(RecordFilePaths::InDirectory(directory)) {
+  FrameWindow& frame = services_.frame;
+  frame.SetEvents(this);
+  frame.SetCaption(kInitialCaption);
+  frame.SetMenu(kMainMenu);
+  frame.SetAccelerators(kMainAccelerators);
+  for (const MenuPopupTemplate& popup : kMainMenu.popups) {
+    for (const MenuItemTemplate& item : popup.items) {
+      if (item.command != 0) frame.EnableMenuItem(item.command, IsCommandAvailable(item.command));
+    }
+  }
+  LoadDefaults(paths_.defaultsFile, state_);
+  // A module whose forms the program does not have yet starts as the stock option.
+  if (!IsModuleAvailable(state_.module)) {
+    state_.module = 0;
+    state_.kind = 0;
+  }
+  title_ = kUnnamedTitle;
+  if (!BuildForm()) {
+    ShowError(kOutOfMemoryString);
+    Close();
+  }
+}
+
+MainWindow::~MainWindow() {
+  form_.reset();
+  services_.frame.SetEvents(nullptr);
+  switch (SaveDefaults(paths_.defaultsFile, state_)) {
+    case SaveDefaultsOutcome::Saved:
+      break;
+    case SaveDefaultsOutcome::NotOpened:
+      ShowError(kDefaultsNotOpenedString);
+      break;
+    case SaveDefaultsOutcome::NotWritten:
+      ShowError(kDefaultsNotWrittenString);
+      break;
+  }
+}
+
+bool MainWindow::BuildForm() {
+  form_.reset();
+  std::string_view name = FormResourceName(state_.module, state_.kind);
+  if (name.empty() || !IsFormAvailable(name)) {
+    state_.kind = 0;
+    name = FormResourceName(state_.module, 0);
+  }
+  form_ = forms_(name, state_.module, *this);
+  SetCaption(ModuleCaptionPrefix(state_.module));
+  if (form_ && !form_->CreateDialogWindow()) form_.reset();
+  return form_ != nullptr;
+}
+
+void MainWindow::ReplaceCaptionAfter(char anchor, std::string_view text) {
+  std::string caption = services_.frame.Caption();
+  const std::size_t pos = caption.find(anchor);
+  if (pos == std::string::npos) return;
+  caption.replace(std::min(pos + 2, caption.size()), std::string::npos, text);
+  services_.frame.SetCaption(caption);
+}
+
+void MainWindow::SetCaption(std::string_view modulePrefix) {
+  captionText_ = std::string(modulePrefix) + title_;
+  ReplaceCaptionAfter(':', captionText_);
+}
+
+void MainWindow::SetCaptionAfterDash(std::string_view title) {
+  ReplaceCaptionAfter('-', title);
+}
+
+void MainWindow::FitMainWindow(bool cut, bool redraw, int controlId) {
+  if (!form_) return;
+  Dialog& dialog = form_->FormDialog();
+  dialog.SetRedraw(redraw);
+  services_.frame.FitToDialog(dialog, cut ? controlId : 0);
+  dialog.SetRedraw(true);
+}
+
+void MainWindow::ShowHelp(int context) {
+  services_.help.ShowContext(context);
+  helpMode_ = false;
+}
+
+void MainWindow::FitToForm(bool cut, bool redraw, int controlId) {
+  FitMainWindow(cut, redraw, controlId);
+}
+
+void MainWindow::SetInstrumentTitle(std::string_view title) {
+  title_ = title;
+}
+
+void MainWindow::CheckModuleMenuItem(int command, bool checked) {
+  services_.frame.CheckMenuItem(command, checked);
+}
+
+void MainWindow::PostCommand(int command) {
+  services_.frame.PostCommand(command);
+}
+
+bool MainWindow::IsSmallScreen() const {
+  return services_.frame.IsSmallScreen();
+}
+
+void MainWindow::OnFrameCommand(int command) {
+  if (!open_) return;
+  if (helpMode_) {
+    if (const int context = MenuHelpContext(command)) {
+      ShowHelp(context);
+      return;
+    }
+  }
+  if (!IsCommandAvailable(command)) return;
+  if (form_ && form_->OnCommand(command)) return;
+  if (const int module = CommandModule(command); module >= 0) {
+    state_.module = static_cast<std::uint8_t>(module);
+    if (!BuildForm()) Close();
+    return;
+  }
+  switch (command) {
+    case 108:
+      if (!BuildForm()) Close();
+      break;
+    case 800:
+      AskAndExit();
+      break;
+    case 810:
+      Close();
+      break;
+    case 200:
+    case 201:
+    case 202:
+    case 203:
+    case 204:
+      RunEditCommand(command);
+      break;
+    case 300:
+      services_.help.ShowIndex();
+      break;
+    case 301:
+      if (form_) form_->ShowFieldHelp();
+      break;
+    case 302:
+      services_.help.ShowHelpOnHelp();
+      break;
+    case 308:
+      ShowHelp(5);
+      break;
+    case 303:
+      ShowHelp(10);
+      break;
+    case 304:
+      ShowHelp(15);
+      break;
+    case 307:
+      ShowAboutBox();
+      break;
+    default:
+      break;
+  }
+}
+
+void MainWindow::RunEditCommand(int command) {
+  if (!form_ || !form_->FocusedIsInputField()) return;
+  Dialog& dialog = form_->FormDialog();
+  Control* field = dialog.Find(dialog.FocusedId());
+  if (field == nullptr) return;
+  constexpr EditOperation kOperations[] = {EditOperation::Undo, EditOperation::Cut,
+                                           EditOperation::Copy, EditOperation::Paste,
+                                           EditOperation::Clear};
+  field->RunEditOperation(kOperations[command - 200]);
+}
+
+void MainWindow::AskAndExit() {
+  const MessageAnswer answer =
+      services_.messages.Show(StringText(kExitQuestionString), StringText(kNoticeCaptionString),
+                              MessageIcon::Question, MessageButtons::YesNo);
+  if (answer == MessageAnswer::Yes) Close();
+}
+
+void MainWindow::ShowAboutBox() {
+  AboutBoxEvents events;
+  services_.frame.RunModalDialog(kAboutDialog, events,
+                                 [&events](ModalDialog& dialog) { events.dialog = &dialog; });
+}
+
+void MainWindow::OnMenuHelpKey() {
+  helpMode_ = true;
+}
+
+void MainWindow::OnActivation(bool active) {
+  if (!form_) return;
+  if (active) {
+    form_->RestoreFocus();
+  } else {
+    form_->SaveFocus();
+  }
+}
+
+void MainWindow::OnSystemClose() {
+  open_ = false;
+}
+
+void MainWindow::Close() {
+  if (!open_) return;
+  open_ = false;
+  services_.frame.Close();
+}
+
+void MainWindow::ShowError(int stringId) {
+  services_.messages.Show(StringText(stringId), StringText(kErrorCaptionString),
+                          MessageIcon::Information, MessageButtons::Ok);
+}
+
+}  // namespace qvk

@@ -1,0 +1,91 @@
+#pragma once
+// The main window: a fixed-size frame whose client area is always exactly one instrument form.
+// It switches module and kind by building the next form, keeps the caption current, routes the
+// menu and accelerator commands, offers help on menu items, shows the about box, and keeps
+// the defaults file.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/frame_window.h"
+#include "platform/services.h"
+#include "shell/shell_form.h"
+#include "state/instrument_state.h"
+#include "storage/record_files.h"
+
+namespace qvk {
+
+// What the main window works with besides the form.
+struct ShellServices {
+  FrameWindow& frame;
+  MessageBoxService& messages;
+  HelpService& help;
+  CursorService& cursor;
+};
+
+inline constexpr std::string_view kInitialCaption = "QVK: AKTIEN - <unbenannt>";
+
+class MainWindow final : public HostWindow, public FrameEvents {
+ public:
+  // Fixes the paths of the record files in `directory`, reads the defaults file and builds the
+  // first form; when that fails, says so and closes the frame (IsOpen is then false).
+  MainWindow(ShellServices services, InstrumentState& state, FormFactory forms,
+             const std::filesystem::path& directory);
+  // Stores the form and writes the defaults file.
+  ~MainWindow() override;
+
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  bool IsOpen() const { return open_; }
+  ShellForm* Form() { return form_.get(); }
+  const std::string& Title() const { return title_; }
+  bool InHelpMode() const { return helpMode_; }
+  const RecordFilePaths& Paths() const { return paths_; }
+
+  // Destroys the form and builds the one for the module and kind of InstrumentState.
+  bool BuildForm();
+  // The caption becomes "QVK: " + prefix + title.
+  void SetCaption(std::string_view modulePrefix);
+  // The caption text after its first "-" and the blank after it becomes the title.
+  void SetCaptionAfterDash(std::string_view title);
+  void FitMainWindow(bool cut, bool redraw, int controlId);
+  void ShowHelp(int context);
+
+  // HostWindow (for the form).
+  void FitToForm(bool cut, bool redraw, int controlId) override;
+  void SetInstrumentTitle(std::string_view title) override;
+  void CheckModuleMenuItem(int command, bool checked) override;
+  void PostCommand(int command) override;
+  bool IsSmallScreen() const override;
+
+  // FrameEvents.
+  void OnFrameCommand(int command) override;
+  void OnMenuHelpKey() override;
+  void OnActivation(bool active) override;
+  void OnSystemClose() override;
+
+ private:
+  void ReplaceCaptionAfter(char anchor, std::string_view text);
+  void RunEditCommand(int command);
+  void AskAndExit();
+  void ShowAboutBox();
+  void Close();
+  void ShowError(int stringId);
+
+  ShellServices services_;
+  InstrumentState& state_;
+  FormFactory forms_;
+  RecordFilePaths paths_;
+  std::unique_ptr<ShellForm> form_;
+  std::string captionText_;
+  std::string title_{kUnnamedTitle};
+  bool helpMode_ = false;
+  bool open_ = true;
+};
+
+// Help context of a menu command in help mode; 0 for a command without one.
+int MenuHelpContext(int command);
+
+}  // namespace qvk
