@@ -1,0 +1,124 @@
+#pragma once
+// The input fields of the forms: real numbers, dividend amounts, dates and radio buttons. A
+// field decides what it accepts while typing, how its text becomes a value and a value becomes
+// text in the user's locale, when it counts as valid and how it reports a bad value. Every
+// change of input through a field first clears a shown result of its form.
+
+#include <string>
+#include <string_view>
+
+#include "engine/calendar.h"
+#include "platform/control.h"
+#include "windows/field_table.h"
+
+namespace qvk {
+
+class InstrumentWindow;
+
+class FormField {
+ public:
+  FormField(InstrumentWindow& form, const FieldSpec& spec)
+      : form_(form), spec_(spec), required_(spec.required) {}
+  virtual ~FormField() = default;
+  FormField(const FormField&) = delete;
+  FormField& operator=(const FormField&) = delete;
+
+  virtual std::string_view ClassName() const = 0;
+  int Id() const { return spec_.id; }
+  const FieldSpec& Spec() const { return spec_; }
+  Control& Window() const;  // the control of the form's dialog
+  // An empty field blocks the calculation (some forms make a field required while a check box
+  // is checked).
+  bool IsRequired() const { return required_; }
+  void SetRequired(bool required) { required_ = required; }
+
+  // Reactions to the user; the defaults hand everything to the control.
+  virtual void OnCharacter(char32_t character);
+  virtual void OnFocusGained(int previousId);
+  virtual void OnFocusLost() {}
+  virtual void OnLeftButtonDown() {}
+
+ protected:
+  // Lets the control take the character as if the field were not there.
+  void PassOn(char32_t character) const { Window().TypeCharacter(character); }
+  void SelectFirstCharacters() const;
+  // Shows the error box of the field (caption, the string messageId or fallback), then focuses
+  // the field; returns false.
+  bool ReportInvalid(std::string_view fallback, std::string_view caption, bool selectAll) const;
+
+  InstrumentWindow& form_;
+  const FieldSpec& spec_;
+  bool required_;
+};
+
+class RealEdit : public FormField {
+ public:
+  static constexpr int kTextLimit = 14;
+  static constexpr double kMinValue = 0.0;
+  static constexpr double kMaxValue = 1e11;  // bound of the + and - keys
+
+  RealEdit(InstrumentWindow& form, const FieldSpec& spec) : FormField(form, spec) {}
+  std::string_view ClassName() const override { return "RealEdit"; }
+
+  double GetValue() const;
+  void SetValue(double x);
+  void Reformat();
+  bool IsValid() const;
+  bool Validate();
+
+  void OnCharacter(char32_t character) override;
+  void OnFocusGained(int previousId) override;
+  void OnFocusLost() override { Reformat(); }
+  void OnLeftButtonDown() override;
+};
+
+// The dividend amount of the form's dividend slot; its date field is enabled exactly when an
+// amount is given.
+class RealEditDiv final : public RealEdit {
+ public:
+  RealEditDiv(InstrumentWindow& form, const FieldSpec& spec) : RealEdit(form, spec) {}
+  std::string_view ClassName() const override { return "RealEditDiv"; }
+
+  void UpdateLinkedDate();
+
+  void OnCharacter(char32_t character) override;
+  void OnFocusLost() override;
+  void OnLeftButtonDown() override;
+};
+
+class DateEdit final : public FormField {
+ public:
+  static constexpr std::string_view kPattern = "dd/mm/yyyy";  // "/": the locale separator
+
+  DateEdit(InstrumentWindow& form, const FieldSpec& spec);
+  std::string_view ClassName() const override { return "DateEdit"; }
+
+  DayNumber GetValue();
+  void SetValue(DayNumber d);
+  void Normalise();
+  bool IsValid();
+  bool Validate();
+  const std::string& LastText() const { return lastText_; }
+
+  void OnCharacter(char32_t character) override;
+  void OnFocusGained(int previousId) override;
+  void OnFocusLost() override { Normalise(); }
+  void OnLeftButtonDown() override;
+
+ private:
+  std::string Expanded() const;
+  void StepDays(int days);
+
+  std::string lastText_;
+  bool empty_ = true;
+};
+
+class RadioButton final : public FormField {
+ public:
+  RadioButton(InstrumentWindow& form, const FieldSpec& spec) : FormField(form, spec) {}
+  std::string_view ClassName() const override { return "RadioButton"; }
+  // Checks this button and unchecks the other radios of its group.
+  void Check();
+};
+
+}  // namespace qvk

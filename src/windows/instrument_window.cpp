@@ -1,0 +1,749 @@
+#include "windows/instrument_window.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/calculation_guard.h"
+#include "engine/calendar.h"
+#include "engine/text.h"
+#include "resources/string_table.h"
+#include "windows/number_text.h"
+
+namespace qvk {
+
+namespace {
+
+constexpr int kIterationsLow = 15;
+constexpr int kIterationsHigh = 55;
+constexpr int kIterationsMirror = 70;  // position = 70 - iterations
+constexpr int kDividendSlots = 4;
+constexpr int kDefaultHelpContext = 810;
+constexpr int kSensitivityCount = 6;
+
+constexpr std::string_view kClosedFormModel = "Garman-Kohlhagen-Modell";
+constexpr std::string_view kApproximationModel = "Analytisches Approximationsmodell";
+
+std::string ErrorCaption() {
+  const auto caption = LoadString(kErrorCaptionString);
+  return std::string(caption ? *caption : "Fehlermeldung im Zandorix");
+}
+
+bool IsTextField(const FormField* field) {
+  return dynamic_cast<const RealEdit*>(field) != nullptr ||
+         dynamic_cast<const DateEdit*>(field) != nullptr;
+}
+
+}  // namespace
+
+int ModuleCommand(std::uint8_t module) {
+  switch (module) {
+    case 1: return 101;
+    case 2: return 103;
+    case 3: return 102;
+    default: return 100;
+  }
+}
+
+InstrumentWindow::InstrumentWindow(const FormContext& context,
+                                   const FormDescription& description)
+    : context_(context), description_(description), transfer_(description.fields.size()) {}
+
+InstrumentWindow::~InstrumentWindow() = default;
+
+void FormDeleter::operator()(InstrumentWindow* form) const {
+  form->Destroy();
+  delete form;
+}
+
+// ---- Life cycle
+
+void InstrumentWindow::Create() {
+  context_.host.CheckModuleMenuItem(ModuleCommand(description_.module), true);
+  State().module = description_.module;
+  LoadFields();
+  BindControls();
+  dialog_ = context_.services.dialogs.CreateDialog(description_.dialog, *this);
+  created_ = true;
+  for (auto& field : fields_) {
+    if (dynamic_cast<RealEdit*>(field.get()) != nullptr) {
+      field->Window().SetTextLimit(RealEdit::kTextLimit);
+    } else if (dynamic_cast<DateEdit*>(field.get()) != nullptr) {
+      field->Window().SetTextLimit(static_cast<int>(DecodeUtf8(ShortDateFormat()).size()));
+    }
+  }
+  SetupWindow();
+}
+
+void InstrumentWindow::Destroy() {
+  if (!created_) return;
+  StoreFields();
+  dialog_.reset();
+  created_ = false;
+  context_.host.SetInstrumentTitle(kUnnamedTitle);
+  const std::uint8_t module = State().module;
+  const std::uint8_t kind = State().kind;
+  State().Reset(Today());
+  State().module = module;
+  State().kind = kind;
+  context_.host.CheckModuleMenuItem(ModuleCommand(description_.module), false);
+}
+
+void InstrumentWindow::InitControls() {
+  fields_.clear();
+  for (const FieldSpec& spec : description_.fields) {
+    switch (spec.fieldClass) {
+      case FieldClass::Real: fields_.push_back(std::make_unique<RealEdit>(*this, spec)); break;
+      case FieldClass::Dividend:
+        fields_.push_back(std::make_unique<RealEditDiv>(*this, spec));
+        break;
+      case FieldClass::Date: fields_.push_back(std::make_unique<DateEdit>(*this, spec)); break;
+      case FieldClass::Radio: fields_.push_back(std::make_unique<RadioButton>(*this, spec)); break;
+      default: break;
+    }
+  }
+}
+
+void InstrumentWindow::BindControls() { InitControls(); }
+
+void InstrumentWindow::SetupWindow() {
+  TransferToControls();
+  if (Has(kIterationsScrollId)) {
+    const std::uint8_t model = State().model;
+    const bool european = Has(kEuropeanRadioId) && Slot(kEuropeanRadioId).checked;
+    ShowIterations(!(european || model == 0 || model == 3));
+  }
+  if (!description_.modes.empty()) {
+    const ModeSpec* selected = &description_.modes.front();
+    for (const ModeSpec& m : description_.modes) {
+      if (m.calcMode == State().calcMode) selected = &m;
+    }
+    SelectMode(*selected);
+    static_cast<RadioButton*>(Field(selected->radioId))->Check();
+  }
+  SetupForm();
+  ShowSensitivityValues(false);
+  FillModelList();
+  sensitivitiesShown_ = false;
+  resultShown_ = false;
+  FitMainWindow(true, false, kFirstSensitivityCaptionId);
+}
+
+// ---- Exchange
+
+InstrumentWindow::TransferSlot& InstrumentWindow::Slot(int id) {
+  for (std::size_t i = 0; i < description_.fields.size(); ++i) {
+    if (description_.fields[i].id == id) return transfer_[i];
+  }
+  throw std::logic_error("no transfer slot for control " + std::to_string(id));
+}
+
+void InstrumentWindow::TransferToControls() {
+  for (std::size_t i = 0; i < description_.fields.size(); ++i) {
+    const FieldSpec& spec = description_.fields[i];
+    const TransferSlot& slot = transfer_[i];
+    Control& control = Item(spec.id);
+    switch (spec.fieldClass) {
+      case FieldClass::Real:
+      case FieldClass::Dividend: Real(spec.id).SetValue(slot.real); break;
+      case FieldClass::Date: Date(spec.id).SetValue(slot.date); break;
+      case FieldClass::Radio:
+      case FieldClass::CheckBox: control.SetChecked(slot.checked); break;
+      case FieldClass::ComboBox:
+        control.ClearItems();
+        for (const std::string& item : slot.items) control.AddItem(item);
+        control.SetSelectedIndex(slot.selected);
+        break;
+      case FieldClass::ScrollBar:
+        control.SetRange(slot.range);
+        control.SetPosition(slot.position);
+        break;
+      case FieldClass::Text: control.SetText(slot.text); break;
+    }
+  }
+}
+
+void InstrumentWindow::TransferFromControls() {
+  for (std::size_t i = 0; i < description_.fields.size(); ++i) {
+    const FieldSpec& spec = description_.fields[i];
+    TransferSlot& slot = transfer_[i];
+    Control& control = Item(spec.id);
+    switch (spec.fieldClass) {
+      case FieldClass::Real:
+      case FieldClass::Dividend: slot.real = Real(spec.id).GetValue(); break;
+      case FieldClass::Date: slot.date = Date(spec.id).GetValue(); break;
+      case FieldClass::Radio:
+      case FieldClass::CheckBox: slot.checked = control.IsChecked(); break;
+      case FieldClass::ComboBox:
+        slot.items.clear();
+        for (int k = 0; k < control.ItemCount(); ++k) slot.items.push_back(control.ItemText(k));
+        slot.selected = control.SelectedIndex();
+        break;
+      case FieldClass::ScrollBar:
+        slot.range = control.Range();
+        slot.position = control.Position();
+        break;
+      case FieldClass::Text: slot.text = control.Text(); break;
+    }
+  }
+}
+
+void InstrumentWindow::LoadFields() {
+  InstrumentState& state = State();
+  const FieldSpec* groupByte = nullptr;  // the byte of the radio group being loaded
+  bool groupChecked = false;
+  TransferSlot* groupFirst = nullptr;
+  auto closeGroup = [&] {
+    if (groupFirst != nullptr && !groupChecked) groupFirst->checked = true;
+    groupByte = nullptr;
+    groupFirst = nullptr;
+    groupChecked = false;
+  };
+  for (std::size_t i = 0; i < description_.fields.size(); ++i) {
+    const FieldSpec& spec = description_.fields[i];
+    TransferSlot& slot = transfer_[i];
+    slot = TransferSlot{};
+    if (spec.fieldClass != FieldClass::Radio || spec.byte == nullptr ||
+        (groupByte != nullptr && groupByte->byte != spec.byte)) {
+      closeGroup();
+    }
+    switch (spec.fieldClass) {
+      case FieldClass::Real:
+        if (spec.real != nullptr) slot.real = spec.real(state);
+        break;
+      case FieldClass::Dividend: slot.real = spec.real(state); break;
+      case FieldClass::Date:
+        if (spec.date != nullptr) slot.date = spec.date(state);
+        break;
+      case FieldClass::Radio:
+        if (spec.byte != nullptr) {
+          if (groupByte == nullptr) {
+            groupByte = &spec;
+            groupFirst = &slot;
+          }
+          slot.checked = spec.byte(state) == spec.value;
+          groupChecked = groupChecked || slot.checked;
+        }
+        break;
+      case FieldClass::CheckBox:
+        if (spec.byte != nullptr) slot.checked = spec.byte(state) == 1;
+        break;
+      default: break;
+    }
+  }
+  closeGroup();
+  if (!description_.modes.empty()) Slot(description_.modes.front().radioId).checked = true;
+  if (!description_.kinds.empty()) {
+    TransferSlot& kinds = Slot(kKindComboId);
+    for (std::size_t k = 0; k < description_.kinds.size(); ++k) {
+      kinds.items.emplace_back(description_.kinds[k].text);
+      if (description_.kinds[k].kind == description_.kind) kinds.selected = static_cast<int>(k);
+    }
+  }
+  if (description_.dividendScrollId != 0) {
+    TransferSlot& scroll = Slot(description_.dividendScrollId);
+    scroll.range = {1, kDividendSlots};
+    scroll.position = kDividendSlots;
+    Slot(description_.dividendNumberId).text = std::to_string(1);
+    dividendSlot_ = 0;
+  }
+  for (const FieldSpec& spec : description_.fields) {
+    if (spec.id == kIterationsScrollId) {
+      TransferSlot& scroll = Slot(kIterationsScrollId);
+      scroll.range = {kIterationsLow, kIterationsHigh};
+      scroll.position = kIterationsMirror - state.iterations;
+      Slot(kIterationsTextId).text = std::to_string(state.iterations);
+    }
+  }
+}
+
+void InstrumentWindow::StoreFields() {
+  TransferFromControls();
+  InstrumentState& state = State();
+  for (std::size_t i = 0; i < description_.fields.size(); ++i) {
+    const FieldSpec& spec = description_.fields[i];
+    const TransferSlot& slot = transfer_[i];
+    switch (spec.fieldClass) {
+      case FieldClass::Real:
+        if (spec.real != nullptr) spec.real(state) = slot.real;
+        break;
+      case FieldClass::Dividend: (&spec.real(state))[dividendSlot_] = slot.real; break;
+      case FieldClass::Date:
+        if (spec.date != nullptr) spec.date(state) = slot.date;
+        break;
+      case FieldClass::Radio:
+        if (spec.byte != nullptr && slot.checked) {
+          spec.byte(state) = static_cast<std::uint8_t>(spec.value);
+        }
+        break;
+      case FieldClass::CheckBox:
+        if (spec.byte != nullptr) spec.byte(state) = slot.checked ? 1 : 0;
+        if (spec.id == kSensitivitiesCheckId) state.sensitivitiesWanted = slot.checked ? 1 : 0;
+        break;
+      case FieldClass::ScrollBar:
+        if (spec.id == kIterationsScrollId) {
+          state.iterations = static_cast<std::int16_t>(kIterationsMirror - slot.position);
+        }
+        break;
+      default: break;
+    }
+  }
+  if (!description_.modes.empty()) state.calcMode = CheckedMode().calcMode;
+}
+
+void InstrumentWindow::ResetFields() {
+  const std::uint8_t module = State().module;
+  const std::uint8_t kind = State().kind;
+  State().Reset(Today());
+  State().module = module;
+  State().kind = kind;
+  LoadFields();
+  TransferToControls();
+}
+
+// ---- Fields
+
+FormField* InstrumentWindow::Field(int id) {
+  for (auto& field : fields_) {
+    if (field->Id() == id) return field.get();
+  }
+  return nullptr;
+}
+
+RealEdit& InstrumentWindow::Real(int id) {
+  if (auto* field = dynamic_cast<RealEdit*>(Field(id))) return *field;
+  throw std::logic_error("control " + std::to_string(id) + " is no real field");
+}
+
+DateEdit& InstrumentWindow::Date(int id) {
+  if (auto* field = dynamic_cast<DateEdit*>(Field(id))) return *field;
+  throw std::logic_error("control " + std::to_string(id) + " is no date field");
+}
+
+FormField* InstrumentWindow::FocusedControl() {
+  return dialog_ == nullptr ? nullptr : Field(dialog_->FocusedId());
+}
+
+RealEditDiv* InstrumentWindow::DividendAmountField() {
+  for (auto& field : fields_) {
+    if (auto* amount = dynamic_cast<RealEditDiv*>(field.get())) return amount;
+  }
+  return nullptr;
+}
+
+bool InstrumentWindow::CheckFields() { return TestFields(true); }
+
+bool InstrumentWindow::AllFieldsValid() { return TestFields(false); }
+
+bool InstrumentWindow::TestFields(bool report) {
+  for (auto& field : fields_) {
+    if (auto* real = dynamic_cast<RealEdit*>(field.get())) {
+      if (!(report ? real->Validate() : real->IsValid())) return false;
+    } else if (auto* date = dynamic_cast<DateEdit*>(field.get())) {
+      if (!(report ? date->Validate() : date->IsValid())) return false;
+    }
+  }
+  return true;
+}
+
+// ---- Messages
+
+void InstrumentWindow::ShowFieldError(int controlId, int messageId) {
+  const auto text = LoadString(messageId);
+  Messages().Show(text ? *text : kFieldErrorFallback, ErrorCaption(), MessageIcon::Information,
+                  MessageButtons::Ok);
+  dialog_->SetFocus(controlId);
+  Control& control = Item(controlId);
+  control.SetSelection({0, static_cast<int>(DecodeUtf8(control.Text()).size())});
+}
+
+void InstrumentWindow::ShowCalculationError(int messageId) {
+  const auto text = LoadString(messageId);
+  Messages().Show(text ? *text : kCalculationErrorFallback, ErrorCaption(),
+                  MessageIcon::Information, MessageButtons::Ok);
+}
+
+// ---- Start
+
+bool InstrumentWindow::CalcErrorHook(const std::function<double()>& calculation,
+                                     double& result) {
+  if (CalculationGuard::Run(calculation, result)) return true;
+  ShowCalculationError(kCalculationErrorString);
+  return false;
+}
+
+void InstrumentWindow::Start() {
+  if (!ValidateInputs()) return;
+  context_.services.cursor.SetCursor(Cursor::Hourglass);
+  StoreFields();
+  bool passed = true;
+  if (!resultShown_ && resultFieldId_ != 0) {
+    const int modeRadio = CheckedMode().radioId;
+    double value = 0.0;
+    passed = CalcErrorHook([&] { return CalculateResult(modeRadio); }, value);
+    if (passed) {
+      resultShown_ = true;
+      Real(resultFieldId_).SetValue(value);
+    }
+  }
+  if (passed && State().sensitivitiesWanted == 1 && !sensitivitiesShown_) {
+    Sensitivities values;
+    double unused = 0.0;
+    if (CalcErrorHook(
+            [&] {
+              CalculateSensitivities(values);
+              RequireFinite(values);
+              return 0.0;
+            },
+            unused)) {
+      ShowSensitivities(values);
+      sensitivitiesShown_ = true;
+      ShowSensitivityValues(true);
+    }
+  }
+  context_.services.cursor.SetCursor(Cursor::Arrow);
+}
+
+const ModeSpec& InstrumentWindow::CheckedMode() {
+  for (const ModeSpec& mode : description_.modes) {
+    if (Slot(mode.radioId).checked) return mode;
+  }
+  return description_.modes.front();
+}
+
+void InstrumentWindow::ClearResult() {
+  if (resultShown_ && resultFieldId_ != 0) {
+    RealEdit& field = Real(resultFieldId_);
+    field.SetValue(kEmptyReal);
+    field.Window().Redraw();
+    field.Window().SetVisible(true);
+  }
+  resultShown_ = false;
+  HideSensitivityValues();
+}
+
+void InstrumentWindow::HideSensitivityValues() {
+  if (!resultShown_ && State().sensitivitiesWanted == 1) {
+    sensitivitiesShown_ = false;
+    ShowSensitivityValues(false);
+  }
+}
+
+void InstrumentWindow::SelectResultField(int fieldId, int captionId) {
+  resultFieldId_ = fieldId;
+  for (const ModeSpec& mode : description_.modes) {
+    Item(mode.resultFieldId).Redraw();
+    Item(mode.resultFieldId).SetVisible(true);
+  }
+  for (int caption : {resultCaptionId_, captionId}) {
+    if (Control* control = dialog_->Find(caption)) {
+      control->Redraw();
+      control->SetVisible(true);
+    }
+  }
+  resultCaptionId_ = captionId;
+  if (!AllFieldsValid()) {
+    resultShown_ = true;
+    ClearResult();
+  }
+}
+
+void InstrumentWindow::SelectMode(const ModeSpec& mode) {
+  const int previous = resultFieldId_;
+  SelectResultField(mode.resultFieldId, mode.captionId);
+  // Another quantity is asked for: whatever is shown was not computed for it.
+  if (previous != resultFieldId_) {
+    resultShown_ = false;
+    HideSensitivityValues();
+  }
+}
+
+// ---- Sensitivities
+
+std::string InstrumentWindow::FormatSensitivity(double x) {
+  std::string text = FormatReal(x, 4);
+  const std::u32string characters = DecodeUtf8(text);
+  if (characters.find(DecimalSeparator()) != std::u32string::npos && characters.size() > 10) {
+    text = EncodeUtf8(characters.substr(0, 9));
+  }
+  return text;
+}
+
+void InstrumentWindow::ShowSensitivities(const Sensitivities& values) {
+  const double shown[kSensitivityCount] = {values.delta, values.gamma, values.theta,
+                                           values.vega,  values.rho,   values.omega};
+  for (int i = 0; i < kSensitivityCount; ++i) {
+    Item(kFirstSensitivityValueId + i).SetText(FormatSensitivity(shown[i]));
+  }
+}
+
+void InstrumentWindow::ShowSensitivityValues(bool shown) {
+  for (int i = 0; i < kSensitivityCount; ++i) {
+    if (Control* value = dialog_->Find(kFirstSensitivityValueId + i)) value->SetVisible(shown);
+  }
+}
+
+void InstrumentWindow::OnSensitivitiesCheck() {
+  const bool checked = Item(kSensitivitiesCheckId).IsChecked();
+  for (int i = 0; i < kSensitivityCount; ++i) {
+    if (Control* caption = dialog_->Find(kFirstSensitivityCaptionId + i)) {
+      caption->SetVisible(checked);
+    }
+  }
+  // Values are shown only for the result on screen.
+  ShowSensitivityValues(checked && resultShown_ && sensitivitiesShown_);
+  if (checked) {
+    FitMainWindow(false, true, 0);
+  } else {
+    FitMainWindow(true, true, kFirstSensitivityCaptionId);
+  }
+}
+
+// ---- Models, kinds, dividends, iterations
+
+void InstrumentWindow::FillModelList() {
+  Control& models = Item(kModelComboId);
+  models.ClearItems();
+  if (Has(kEuropeanRadioId) && Item(kEuropeanRadioId).IsChecked()) {
+    models.AddItem(kClosedFormModel);
+    State().model = 0;
+  } else {
+    models.AddItem(kApproximationModel);
+    models.AddItem(kClosedFormModel);
+    State().model = 3;
+  }
+  models.SetSelectedIndex(0);
+}
+
+void InstrumentWindow::ReadModel() {
+  ClearResult();
+  const std::string model = Item(kModelComboId).Text();
+  if (model == kClosedFormModel) State().model = 0;
+  if (model == kApproximationModel) State().model = 3;
+}
+
+void InstrumentWindow::OnKindSelected() {
+  ClearResult();
+  const int index = Item(kKindComboId).SelectedIndex();
+  if (index < 0 || index >= static_cast<int>(description_.kinds.size())) return;
+  const std::uint8_t kind = description_.kinds[static_cast<std::size_t>(index)].kind;
+  if (kind == description_.kind) return;
+  StoreFields();
+  State().kind = kind;
+  context_.host.PostCommand(ModuleCommand(description_.module));
+}
+
+void InstrumentWindow::OnDividendScroll() {
+  ClearResult();
+  RealEditDiv* amount = DividendAmountField();
+  double* amounts = &amount->Spec().real(State());
+  amounts[dividendSlot_] = amount->GetValue();
+  const int position = Item(description_.dividendScrollId).Position();
+  dividendSlot_ = kDividendSlots - position;
+  amount->SetValue(amounts[dividendSlot_]);
+  Item(description_.dividendNumberId).SetText(std::to_string(kDividendSlots + 1 - position));
+  amount->UpdateLinkedDate();
+}
+
+void InstrumentWindow::ShowIterations(bool shown) {
+  SetVisible({kIterationsScrollId, kIterationsCaptionId, kIterationsTextId}, shown);
+}
+
+void InstrumentWindow::SetVisible(std::initializer_list<int> ids, bool visible) {
+  for (int id : ids) {
+    if (Control* control = dialog_->Find(id)) control->SetVisible(visible);
+  }
+}
+
+void InstrumentWindow::SetEnabled(std::initializer_list<int> ids, bool enabled) {
+  for (int id : ids) {
+    if (Control* control = dialog_->Find(id)) control->SetEnabled(enabled);
+  }
+}
+
+void InstrumentWindow::FitMainWindow(bool cut, bool redraw, int controlId) {
+  context_.host.FitToForm(cut, redraw, controlId);
+}
+
+// ---- Help
+
+void InstrumentWindow::ShowFieldHelp() {
+  const int focused = dialog_->FocusedId();
+  if (focused == 0) return;
+  int context = kDefaultHelpContext;
+  for (const HelpEntry& entry : description_.help) {
+    if (entry.controlId == focused) context = entry.context;
+  }
+  ShowHelpContext(context);
+}
+
+void InstrumentWindow::ShowHelpContext(int context) { context_.services.help.ShowContext(context); }
+
+// ---- Events
+
+bool InstrumentWindow::OnCharacter(int controlId, char32_t character) {
+  FormField* field = Field(controlId);
+  if (field == nullptr) return false;
+  field->OnCharacter(character);
+  return true;
+}
+
+void InstrumentWindow::OnFocusLost(int controlId, int /*nextControlId*/) {
+  if (FormField* field = Field(controlId)) field->OnFocusLost();
+}
+
+void InstrumentWindow::OnFocusGained(int controlId, int previousControlId) {
+  if (FormField* field = Field(controlId)) field->OnFocusGained(previousControlId);
+}
+
+void InstrumentWindow::OnLeftButtonDown(int controlId) {
+  if (FormField* field = Field(controlId)) field->OnLeftButtonDown();
+}
+
+void InstrumentWindow::OnNotify(int controlId, Notification notification) {
+  if (notification == Notification::Clicked) {
+    if (controlId == kStartButtonId) return Start();
+    if (controlId == kSensitivitiesCheckId) return OnSensitivitiesCheck();
+    for (const ModeSpec& mode : description_.modes) {
+      if (mode.radioId == controlId) return SelectMode(mode);
+    }
+  }
+  if (controlId == kKindComboId && !description_.kinds.empty()) {
+    if (notification == Notification::SelectionChanged) OnKindSelected();
+    return;
+  }
+  OnFormNotify(controlId, notification);
+}
+
+void InstrumentWindow::OnFormNotify(int controlId, Notification notification) {
+  if (controlId == kModelComboId && notification == Notification::SelectionChanged) ReadModel();
+}
+
+void InstrumentWindow::OnScroll(int controlId) {
+  if (controlId == description_.dividendScrollId && controlId != 0) return OnDividendScroll();
+  if (controlId == kIterationsScrollId) {
+    ClearResult();
+    State().iterations =
+        static_cast<std::int16_t>(kIterationsMirror - Item(kIterationsScrollId).Position());
+    if (Control* text = dialog_->Find(kIterationsTextId)) {
+      text->SetText(std::to_string(State().iterations));
+    }
+    return;
+  }
+  OnFormScroll(controlId);
+}
+
+bool InstrumentWindow::OnCommand(int command) {
+  if (command < kTabCommand || command > kPreviousCommand) return false;
+  OnKeyboardCommand(command);
+  return true;
+}
+
+std::optional<Colour> InstrumentWindow::TextColour(int controlId) const {
+  const bool result = (resultFieldId_ != 0 && controlId == resultFieldId_) ||
+                      (resultCaptionId_ != 0 && controlId == resultCaptionId_) ||
+                      (controlId >= kFirstSensitivityValueId && controlId <= 219);
+  if (!result) return std::nullopt;
+  return context_.host.IsSmallScreen() ? kSmallScreenResultColour : kResultColour;
+}
+
+// ---- Keyboard commands
+
+void InstrumentWindow::OnKeyboardCommand(int command) {
+  switch (command) {
+    case kTabCommand: return StepFocus(false);
+    case kShiftTabCommand: return StepFocus(true);
+    case kEnterCommand: {
+      const int focused = dialog_->FocusedId();
+      Control* control = dialog_->Find(focused);
+      if (control != nullptr && control->Class() == ControlClass::ComboBox) {
+        control->ShowDropDown(false);
+        return;
+      }
+      FormField* field = FocusedControl();
+      if (auto* real = dynamic_cast<RealEdit*>(field)) real->Reformat();
+      if (auto* date = dynamic_cast<DateEdit*>(field)) date->Normalise();
+      Start();
+      // Start may have moved the focus to a bad field, which selected its own text.
+      field = FocusedControl();
+      if (IsTextField(field)) {
+        const int length = static_cast<int>(DecodeUtf8(field->Window().Text()).size());
+        field->Window().SetSelection({0, std::min(length, 20)});
+      }
+      return;
+    }
+    case kShiftEnterCommand: {
+      Control* control = dialog_->Find(dialog_->FocusedId());
+      if (control != nullptr && control->Class() == ControlClass::ComboBox) {
+        control->ShowDropDown(true);
+      }
+      return;
+    }
+    case kNextCommand: return StepControl(true);
+    case kPreviousCommand: return StepControl(false);
+    default: return;
+  }
+}
+
+void InstrumentWindow::StepFocus(bool backward) {
+  ClearResult();
+  const int focused = dialog_->FocusedId();
+  if (auto* amount = dynamic_cast<RealEditDiv*>(Field(focused))) amount->UpdateLinkedDate();
+  const int next = NextTabStop(*dialog_, focused, backward);
+  if (next != kStartButtonId && next != resultFieldId_ && focused < kFirstSettlementResultId) {
+    dialog_->SetFocus(next);
+  } else {
+    dialog_->SetFocus(NextTabStop(*dialog_, next, backward));
+  }
+}
+
+void InstrumentWindow::StepControl(bool forward) {
+  const int focused = dialog_->FocusedId();
+  Control* control = dialog_->Find(focused);
+  if (control == nullptr) return;
+  switch (control->Class()) {
+    case ControlClass::ScrollBar:
+      control->SetPosition(control->Position() + (forward ? 1 : -1));
+      OnScroll(focused);
+      return;
+    case ControlClass::RadioButton: {
+      const auto group = GroupOf(dialog_->Template(), focused);
+      std::vector<int> radios;
+      for (const ControlTemplate& mate : group) {
+        if (mate.controlClass == ControlClass::RadioButton) radios.push_back(mate.id);
+      }
+      const int count = static_cast<int>(radios.size());
+      int index = 0;
+      for (int k = 0; k < count; ++k) {
+        if (radios[static_cast<std::size_t>(k)] == focused) index = k;
+      }
+      const int target =
+          radios[static_cast<std::size_t>(((index + (forward ? 1 : -1)) % count + count) % count)];
+      dialog_->SetFocus(target);
+      for (int id : radios) Item(id).SetChecked(id == target);
+      OnNotify(target, Notification::Clicked);
+      return;
+    }
+    case ControlClass::ComboBox: {
+      const int selected = control->SelectedIndex();
+      if (forward && selected + 1 < control->ItemCount()) {
+        control->SetSelectedIndex(selected + 1);
+        OnNotify(focused, Notification::SelectionChanged);
+      } else if (!forward && selected > 0) {
+        control->SetSelectedIndex(selected - 1);
+        OnNotify(focused, Notification::SelectionChanged);
+      }
+      return;
+    }
+    case ControlClass::Edit: {
+      if (!IsTextField(Field(focused))) return;
+      ClearResult();
+      const TextSelection selection = control->Selection();
+      const int caret = selection.end + (forward ? 1 : -1);
+      control->SetSelection({caret, caret});
+      return;
+    }
+    default: return;
+  }
+}
+
+}  // namespace qvk

@@ -1,0 +1,229 @@
+#pragma once
+// The common part of the sixteen instrument forms: the exchange between the controls and
+// InstrumentState, the Start protocol with its guarded calculation, the display of the result
+// and of the six sensitivities, validation and its error boxes, the keyboard commands that
+// step through the fields, context help and the colouring of results.
+//
+// A form describes itself as data (FormDescription: its dialog, field table, calculation
+// modes, kind list and help table) and adds only what is its own: its calculation, its
+// cross-field checks and the handlers of its own controls.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/sensitivities.h"
+#include "platform/dialog.h"
+#include "platform/services.h"
+#include "state/instrument_state.h"
+#include "windows/field_table.h"
+#include "windows/fields.h"
+
+namespace qvk {
+
+// What a form needs from the program around it.
+struct FormContext {
+  PlatformServices services;
+  HostWindow& host;
+  InstrumentState& state;
+};
+
+struct FormDescription {
+  const DialogTemplate& dialog;
+  std::uint8_t module = 0;
+  std::uint8_t kind = 0;
+  std::span<const FieldSpec> fields;  // creation order
+  std::span<const ModeSpec> modes;    // the first is the theoretical value, calcMode 0
+  std::span<const KindChoice> kinds;  // items of the "Art" list 135
+  std::span<const HelpEntry> help;
+  // Stock forms: the scroll bar that picks the dividend slot and the text showing its number.
+  int dividendScrollId = 0;
+  int dividendNumberId = 0;
+};
+
+// Control ids that all forms share.
+inline constexpr int kStartButtonId = 500;
+inline constexpr int kModelComboId = 101;
+inline constexpr int kKindComboId = 135;
+inline constexpr int kSensitivitiesCheckId = 105;
+inline constexpr int kAmericanRadioId = 152;
+inline constexpr int kEuropeanRadioId = 153;
+inline constexpr int kIterationsScrollId = 165;
+inline constexpr int kIterationsTextId = 149;
+inline constexpr int kIterationsCaptionId = 150;
+inline constexpr int kFirstSensitivityCaptionId = 200;  // 200-205: Delta .. Omega
+inline constexpr int kFirstSensitivityValueId = 210;    // 210-215
+inline constexpr int kFirstSettlementResultId = 900;    // ids from here on never take the focus
+
+// Keyboard commands of the main window's accelerators, handled by the form.
+inline constexpr int kTabCommand = 801;
+inline constexpr int kShiftTabCommand = 802;
+inline constexpr int kEnterCommand = 803;
+inline constexpr int kShiftEnterCommand = 804;
+inline constexpr int kNextCommand = 805;      // Right, Down
+inline constexpr int kPreviousCommand = 806;  // Left, Up
+
+inline constexpr Colour kResultColour{255, 0, 0};
+inline constexpr Colour kSmallScreenResultColour{127, 127, 127};
+inline constexpr std::string_view kUnnamedTitle = "<unbenannt>";
+
+// The module menu command of a module (100 Aktien, 101 Renten, 102 Devisen, 103 Waren).
+int ModuleCommand(std::uint8_t module);
+
+class InstrumentWindow : public DialogEvents {
+ public:
+  InstrumentWindow(const FormContext& context, const FormDescription& description);
+  ~InstrumentWindow() override;
+
+  // Construction of the form: module menu item, module, LoadFields, BindControls; then the
+  // dialog is created and set up.
+  void Create();
+  // Destruction: StoreFields, the dialog taken down, the title back to "<unbenannt>",
+  // InstrumentState reset except module and kind, the module item unchecked.
+  void Destroy();
+
+  Dialog& GetDialog() { return *dialog_; }
+  InstrumentState& State() { return context_.state; }
+  const FormDescription& Description() const { return description_; }
+
+  // The Start command (button 500 and Enter).
+  void Start();
+
+  // Operations every form has; the virtual ones a form may override.
+  virtual void InitControls();
+  virtual void BindControls();
+  virtual void LoadFields();
+  virtual void StoreFields();
+  virtual void HideSensitivityValues();
+  virtual void ClearResult();
+  virtual void ResetFields();
+  virtual void ShowFieldHelp();
+  virtual void ShowHelpContext(int context);
+  virtual void FillModelList();
+  virtual void RefreshModelList() { FillModelList(); }
+  virtual void ReadModel();
+  virtual bool ValidateInputs() { return CheckFields(); }
+  virtual bool AllFieldsValid();
+
+  void ShowFieldError(int controlId, int messageId);
+  void ShowCalculationError(int messageId);
+  bool CheckFields();
+  void SelectResultField(int fieldId, int captionId);
+  void ShowSensitivities(const Sensitivities& values);
+  static std::string FormatSensitivity(double x);
+  FormField* FocusedControl();
+  void SetResultShown(bool shown) { resultShown_ = shown; }
+
+  bool ResultShown() const { return resultShown_; }
+  bool SensitivitiesShown() const { return sensitivitiesShown_; }
+  int ResultFieldId() const { return resultFieldId_; }
+  int ResultCaptionId() const { return resultCaptionId_; }
+  int DividendSlot() const { return dividendSlot_; }
+
+  // The field object of a control, or nullptr; typed access throws std::logic_error when the
+  // control is not a field of that class.
+  FormField* Field(int id);
+  RealEdit& Real(int id);
+  DateEdit& Date(int id);
+  Control& Item(int id) { return dialog_->Item(id); }
+  MessageBoxService& Messages() { return context_.services.messages; }
+
+  // Events from the dialog.
+  bool OnCharacter(int controlId, char32_t character) override;
+  void OnFocusLost(int controlId, int nextControlId) override;
+  void OnFocusGained(int controlId, int previousControlId) override;
+  void OnLeftButtonDown(int controlId) override;
+  void OnNotify(int controlId, Notification notification) override;
+  void OnScroll(int controlId) override;
+  bool OnCommand(int command) override;
+  // Results, their captions and the sensitivity values are drawn in the result colour.
+  std::optional<Colour> TextColour(int controlId) const override;
+
+ protected:
+  // The exchange buffer: one slot per row of the field table, holding the control's value as
+  // read at the last exchange.
+  struct TransferSlot {
+    double real = kEmptyReal;
+    DayNumber date = kNoDate;
+    bool checked = false;
+    std::vector<std::string> items;
+    int selected = -1;
+    ScrollRange range;
+    int position = 0;
+    std::string text;
+  };
+  TransferSlot& Slot(int id);
+  void TransferToControls();
+  void TransferFromControls();
+
+  // Set-up of the created dialog. Forms add their own steps in SetupForm, which runs after the
+  // calculation mode has been selected.
+  virtual void SetupForm() {}
+  // The calculation of the checked mode (the mode as read at the last exchange), already in
+  // the unit of its result field. Runs under the calculation guard.
+  virtual double CalculateResult(int modeRadioId) = 0;
+  // The six sensitivities. Runs under the calculation guard.
+  virtual void CalculateSensitivities(Sensitivities& values) = 0;
+  // Handlers of the form's own controls (base: the model list).
+  virtual void OnFormNotify(int controlId, Notification notification);
+  virtual void OnFormScroll(int /*controlId*/) {}
+
+  // Runs a calculation; a failure shows the calculation error and returns false, leaving
+  // `result` untouched.
+  bool CalcErrorHook(const std::function<double()>& calculation, double& result);
+
+  // The mode radio checked at the last exchange (the first mode when none).
+  const ModeSpec& CheckedMode();
+  void SelectMode(const ModeSpec& mode);
+  void SetVisible(std::initializer_list<int> ids, bool visible);
+  void SetEnabled(std::initializer_list<int> ids, bool enabled);
+  bool Has(int id) const { return dialog_ != nullptr && dialog_->Find(id) != nullptr; }
+  void ShowIterations(bool shown);
+  void FitMainWindow(bool cut, bool redraw, int controlId);
+  RealEditDiv* DividendAmountField();
+  void ShowSensitivityValues(bool shown);
+
+  FormContext context_;
+  const FormDescription& description_;
+  std::unique_ptr<Dialog> dialog_;
+  std::vector<std::unique_ptr<FormField>> fields_;
+  std::vector<TransferSlot> transfer_;
+
+ private:
+  void SetupWindow();
+  // The validity test of every real and date field in creation order, up to the first failure;
+  // with `report` the failing field shows its error box.
+  bool TestFields(bool report);
+  void OnSensitivitiesCheck();
+  void OnKindSelected();
+  void OnDividendScroll();
+  void OnKeyboardCommand(int command);
+  void StepFocus(bool backward);
+  void StepControl(bool forward);
+
+  int dividendSlot_ = 0;
+  bool resultShown_ = false;
+  bool sensitivitiesShown_ = false;
+  int resultFieldId_ = 0;
+  int resultCaptionId_ = 0;
+  bool created_ = false;
+};
+
+struct FormDeleter {
+  void operator()(InstrumentWindow* form) const;
+};
+using FormPtr = std::unique_ptr<InstrumentWindow, FormDeleter>;
+
+// Constructs a form and creates its dialog; the form is destroyed by its protocol when the
+// pointer lets it go.
+template <class Form>
+FormPtr MakeForm(const FormContext& context) {
+  FormPtr form(new Form(context));
+  form->Create();
+  return form;
+}
+
+}  // namespace qvk

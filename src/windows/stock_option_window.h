@@ -1,0 +1,35 @@
+#pragma once
+// The stock option form: a call or put on a share, american or european, with up to four
+// discrete dividends or a constant dividend yield, valued with one of four models.
+
+#include "calculators/stock_option.h"
+#include "windows/instrument_window.h"
+
+namespace qvk {
+
+class StockOptionWindow final : public InstrumentWindow {
+ public:
+  explicit StockOptionWindow(const FormContext& context);
+
+  void LoadFields() override;
+  void StoreFields() override;
+  void FillModelList() override;
+  bool ValidateInputs() override;
+
+  // The calculator's inputs from InstrumentState and the exchange buffer.
+  StockOptionInputs CalculatorInputs();
+
+ protected:
+  void SetupForm() override;
+  double CalculateResult(int modeRadioId) override;
+  void CalculateSensitivities(Sensitivities& values) override;
+  void OnFormNotify(int controlId, Notification notification) override;
+
+ private:
+  void OnModelSelected();
+  void OnProtected();
+  void OnConstantYield();
+  void EnableDividendInputs(bool enabled);
+};
+
+}  // namespace qvk

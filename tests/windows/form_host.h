@@ -1,0 +1,68 @@
+#pragma once
+// Hosts a form on the headless platform, as the main window will: the comma locale of a German
+// desktop, a fixed today, and a user who types, clicks and presses keys.
+
+#include <string>
+#include <string_view>
+
+#include "engine/calendar.h"
+#include "engine/locale_settings.h"
+#include "engine/text.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/headless/user_driver.h"
+#include "state/instrument_state.h"
+#include "windows/instrument_window.h"
+#include "windows/number_text.h"
+
+namespace qvk {
+
+inline const LocaleSettings kGermanLocale{",", ".", "dd.MM.yyyy"};
+
+template <class Form>
+struct FormHost {
+  explicit FormHost(DayNumber today = DateToDayNumber(24, 12, 2026),
+                    const LocaleSettings& locale = kGermanLocale) {
+    FixToday(today);
+    InitCalendar(locale, today);
+    InitNumberText(locale);
+    state.Reset(today);
+    Build();
+  }
+  ~FormHost() {
+    form.reset();
+    FixToday(kNoDate);
+  }
+
+  void Build() {
+    form = MakeForm<Form>({platform.Services(), host, state});
+    user = std::make_unique<UserDriver>(*platform.LastDialog());
+  }
+
+  Form& Window() { return static_cast<Form&>(*form); }
+  HeadlessControl& operator[](int id) { return (*user)[id]; }
+  std::string Text(int id) { return (*user)[id].Text(); }
+
+  // Clicks into the field, selects what it holds and types over it.
+  void Enter(int id, std::string_view text) {
+    user->Click(id);
+    HeadlessControl& field = (*user)[id];
+    field.SetSelection({0, static_cast<int>(DecodeUtf8(field.Text()).size())});
+    if (text.empty()) {
+      user->Type("\b");
+    } else {
+      user->Type(text);
+    }
+  }
+
+  void Start() { user->Click(kStartButtonId); }
+
+  const std::vector<RecordedMessage>& Messages() const { return platform.Messages(); }
+
+  HeadlessPlatform platform;
+  HeadlessHost host;
+  InstrumentState state;
+  FormPtr form;
+  std::unique_ptr<UserDriver> user;
+};
+
+}  // namespace qvk
