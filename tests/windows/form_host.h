@@ -65,4 +65,16 @@ struct FormHost {
   std::unique_ptr<UserDriver> user;
 };
 
+// The reference case of the stock option form: a european call, no dividends.
+template <class Host>
+void EnterStockReferenceCase(Host& form) {
+  form.user->Click(153);
+  form.Enter(124, "500");
+  form.Enter(116, "550");
+  form.Enter(118, "10.11.1991");
+  form.Enter(120, "31.12.1992");
+  form.Enter(122, "10.505");
+  form.Enter(114, "25,38");
+}
+
 }  // namespace qvk
