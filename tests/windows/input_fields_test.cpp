@@ -26,6 +26,15 @@ TEST_F(InputFields, RealFieldsTakeDigitsAndTheLocaleSeparatorOnly) {
   EXPECT_EQ(form.Text(124), "125,00");
 }
 
+TEST(InputFieldsWithThePointLocale, TakeTheCommaAsThePoint) {
+  FormHost<StockOptionWindow> form(DateToDayNumber(24, 12, 2026), LocaleSettings{});
+  form.Enter(124, "12,5");
+  EXPECT_EQ(form.Text(124), "12.5");
+  form.user->Press(Key::Tab);
+  EXPECT_EQ(form.Text(124), "12.50");
+  EXPECT_EQ(form.Text(118), "24.12.2026");
+}
+
 TEST_F(InputFields, PlusAndMinusStepARealWithinItsBounds) {
   RealEdit& price = form.Window().Real(124);
   const struct {

@@ -162,9 +162,8 @@ TEST_F(StockOptionForm, EachRequiredFieldThatIsEmptyOrNotANumberShowsItsMessage)
       SCOPED_TRACE(field.id);
       ExpectMessage(field.messageId, field.date ? "ungültiges Datum" : "Ungültiger Wert",
                     field.id);
-      if (!field.date) {
-        EXPECT_EQ(form[field.id].Selection(), (TextSelection{0, static_cast<int>(std::string(bad).size())}));
-      }
+      EXPECT_EQ(form[field.id].Selection(),
+                (TextSelection{0, static_cast<int>(DecodeUtf8(form.Text(field.id)).size())}));
       form.Enter(field.id, good);
     }
   }
