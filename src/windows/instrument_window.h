@@ -7,6 +7,11 @@
 // A form describes itself as data (FormDescription: its dialog, field table, calculation
 // modes, kind list and help table) and adds only what is its own: its calculation, its
 // cross-field checks and the handlers of its own controls.
+//
+// Hosting: the main window makes a form with MakeForm, which creates the form's dialog through
+// the platform's DialogFactory; the dialog delivers its events to the form. The main window
+// offers each menu or accelerator command to OnCommand first (the form takes the keyboard
+// commands 801-806), and destroys the form by letting its FormPtr go.
 
 #include <functional>
 #include <memory>

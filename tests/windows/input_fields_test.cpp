@@ -59,6 +59,23 @@ TEST_F(InputFields, PlusAndMinusStepARealWithinItsBounds) {
   EXPECT_EQ(form.Text(122), "0,0000");
 }
 
+TEST_F(InputFields, SensitivityTextsHaveFourDecimalsAndAtMostTenCharacters) {
+  EXPECT_EQ(InstrumentWindow::FormatSensitivity(0.58114), "0,5811");
+  EXPECT_EQ(InstrumentWindow::FormatSensitivity(-0.00004), "0,0000");
+  EXPECT_EQ(InstrumentWindow::FormatSensitivity(-12.5), "-12,5000");
+  EXPECT_EQ(InstrumentWindow::FormatSensitivity(12345.6789), "12345,6789");
+  EXPECT_EQ(InstrumentWindow::FormatSensitivity(123456.78901), "123456,78");
+}
+
+TEST_F(InputFields, AllFieldsValidIgnoresAnEmptyResultField) {
+  EnterStockReferenceCase(form);
+  EXPECT_EQ(form.Text(107), "");
+  EXPECT_TRUE(form.Window().AllFieldsValid());
+  form.Enter(116, "");
+  EXPECT_FALSE(form.Window().AllFieldsValid());
+  EXPECT_TRUE(form.Messages().empty());
+}
+
 TEST_F(InputFields, AnOptionalFieldWithLettersPassesAndReadsInvalid) {
   form.Enter(164, "");
   form[164].SetText("abc");
