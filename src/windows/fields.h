@@ -38,10 +38,12 @@ class FormField {
   virtual void OnFocusLost() {}
   virtual void OnLeftButtonDown() {}
 
+  // Selects the first 20 characters: the whole text of any field.
+  void SelectFirstCharacters() const;
+
  protected:
   // Lets the control take the character as if the field were not there.
   void PassOn(char32_t character) const { Window().TypeCharacter(character); }
-  void SelectFirstCharacters() const;
   // Shows the error box of the field (caption, the string messageId or fallback), then focuses
   // the field; returns false.
   bool ReportInvalid(std::string_view fallback, std::string_view caption, bool selectAll) const;

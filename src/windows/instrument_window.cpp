@@ -80,11 +80,7 @@ void InstrumentWindow::Destroy() {
   dialog_.reset();
   created_ = false;
   context_.host.SetInstrumentTitle(kUnnamedTitle);
-  const std::uint8_t module = State().module;
-  const std::uint8_t kind = State().kind;
-  State().Reset(Today());
-  State().module = module;
-  State().kind = kind;
+  ResetStateKeepingModuleAndKind();
   context_.host.CheckModuleMenuItem(ModuleCommand(description_.module), false);
 }
 
@@ -189,40 +185,20 @@ void InstrumentWindow::TransferFromControls() {
 
 void InstrumentWindow::LoadFields() {
   InstrumentState& state = State();
-  const FieldSpec* groupByte = nullptr;  // the byte of the radio group being loaded
-  bool groupChecked = false;
-  TransferSlot* groupFirst = nullptr;
-  auto closeGroup = [&] {
-    if (groupFirst != nullptr && !groupChecked) groupFirst->checked = true;
-    groupByte = nullptr;
-    groupFirst = nullptr;
-    groupChecked = false;
-  };
   for (std::size_t i = 0; i < description_.fields.size(); ++i) {
     const FieldSpec& spec = description_.fields[i];
     TransferSlot& slot = transfer_[i];
     slot = TransferSlot{};
-    if (spec.fieldClass != FieldClass::Radio || spec.byte == nullptr ||
-        (groupByte != nullptr && groupByte->byte != spec.byte)) {
-      closeGroup();
-    }
     switch (spec.fieldClass) {
       case FieldClass::Real:
+      case FieldClass::Dividend:
         if (spec.real != nullptr) slot.real = spec.real(state);
         break;
-      case FieldClass::Dividend: slot.real = spec.real(state); break;
       case FieldClass::Date:
         if (spec.date != nullptr) slot.date = spec.date(state);
         break;
       case FieldClass::Radio:
-        if (spec.byte != nullptr) {
-          if (groupByte == nullptr) {
-            groupByte = &spec;
-            groupFirst = &slot;
-          }
-          slot.checked = spec.byte(state) == spec.value;
-          groupChecked = groupChecked || slot.checked;
-        }
+        if (spec.byte != nullptr) slot.checked = spec.byte(state) == spec.value;
         break;
       case FieldClass::CheckBox:
         if (spec.byte != nullptr) slot.checked = spec.byte(state) == 1;
@@ -230,7 +206,16 @@ void InstrumentWindow::LoadFields() {
       default: break;
     }
   }
-  closeGroup();
+  // A byte that matches none of its radios checks the first of them.
+  for (std::size_t i = 0; i < description_.fields.size(); ++i) {
+    const FieldSpec& spec = description_.fields[i];
+    if (spec.fieldClass != FieldClass::Radio || spec.byte == nullptr) continue;
+    bool matched = false;
+    for (std::size_t k = 0; k < description_.fields.size(); ++k) {
+      matched = matched || (description_.fields[k].byte == spec.byte && transfer_[k].checked);
+    }
+    if (!matched) transfer_[i].checked = true;
+  }
   if (!description_.modes.empty()) Slot(description_.modes.front().radioId).checked = true;
   if (!description_.kinds.empty()) {
     TransferSlot& kinds = Slot(kKindComboId);
@@ -290,12 +275,16 @@ void InstrumentWindow::StoreFields() {
   if (!description_.modes.empty()) state.calcMode = CheckedMode().calcMode;
 }
 
-void InstrumentWindow::ResetFields() {
+void InstrumentWindow::ResetStateKeepingModuleAndKind() {
   const std::uint8_t module = State().module;
   const std::uint8_t kind = State().kind;
   State().Reset(Today());
   State().module = module;
   State().kind = kind;
+}
+
+void InstrumentWindow::ResetFields() {
+  ResetStateKeepingModuleAndKind();
   LoadFields();
   TransferToControls();
 }
@@ -665,10 +654,7 @@ void InstrumentWindow::OnKeyboardCommand(int command) {
       Start();
       // Start may have moved the focus to a bad field, which selected its own text.
       field = FocusedControl();
-      if (IsTextField(field)) {
-        const int length = static_cast<int>(DecodeUtf8(field->Window().Text()).size());
-        field->Window().SetSelection({0, std::min(length, 20)});
-      }
+      if (IsTextField(field)) field->SelectFirstCharacters();
       return;
     }
     case kShiftEnterCommand: {

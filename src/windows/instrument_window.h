@@ -199,6 +199,7 @@ class InstrumentWindow : public DialogEvents {
 
  private:
   void SetupWindow();
+  void ResetStateKeepingModuleAndKind();
   // The validity test of every real and date field in creation order, up to the first failure;
   // with `report` the failing field shows its error box.
   bool TestFields(bool report);
