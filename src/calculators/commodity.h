@@ -2,7 +2,7 @@
 // Commodity futures and options. A commodity's forward price grows with the interest rate and
 // the cost of carry (storage, insurance) and shrinks with the convenience yield of holding the
 // physical good. Each of the two carries is given either relative, as a rate per year, or
-// absolute, as an amount per unit up to the delivery date (for an option: the expiryDate date).
+// absolute, as an amount per unit up to the delivery date (for an option: the expiry date).
 // Rates are annually compounded fractions. Failures (a logarithm of a number that is not
 // positive, a term of zero where a rate per year is implied) are arithmetic faults for the
 // calculation guard; the option operations fail as the engine's entries do.

@@ -5,6 +5,7 @@
 #include "calculators/commodity.h"
 #include "calculators/future_option.h"
 #include "option_round_trip.h"
+#include "stock_example.h"
 
 namespace qvk {
 namespace {
@@ -58,11 +59,34 @@ TEST(CommodityOption, AnAbsoluteCarryIsTheRateThatAddsItsAmountByExpiry) {
   const double t = 270 / 365.25;
   const double carryRate = std::pow(1.0 + 6.0 / 100.0, 1.0 / t) - 1.0;
   const double yieldRate = std::pow(1.0 + 2.0 / 100.0, 1.0 / t) - 1.0;
+  for (const auto value : {CommodityOptionValue, ApproximationCommodityOptionValue}) {
+    for (const OptionType type : {OptionType::Call, OptionType::Put}) {
+      EXPECT_NEAR(value(Option(type, 6.0, 2.0, false, false)),
+                  value(Option(type, carryRate, yieldRate, true, true)), 1e-10);
+      EXPECT_NEAR(value(Option(type, 6.0, 0.03, false, true)),
+                  value(Option(type, carryRate, 0.03, true, true)), 1e-10);
+      EXPECT_NEAR(value(Option(type, 0.04, 2.0, true, false)),
+                  value(Option(type, 0.04, yieldRate, true, true)), 1e-10);
+    }
+  }
+}
+
+// Relative carries make one yield, ln(1 + cy) - ln(1 + cc): the American option on the
+// commodity is the share option whose dividend yield compounds to the same.
+TEST(CommodityOption, TheApproximationIsTheShareOptionWithTheNetYield) {
   for (const OptionType type : {OptionType::Call, OptionType::Put}) {
-    EXPECT_NEAR(CommodityOptionValue(Option(type, 6.0, 2.0, false, false)),
-                CommodityOptionValue(Option(type, carryRate, yieldRate, true, true)), 1e-10);
-    EXPECT_NEAR(CommodityOptionValue(Option(type, 6.0, 0.03, false, true)),
-                CommodityOptionValue(Option(type, carryRate, 0.03, true, true)), 1e-10);
+    const CommodityOptionInputs commodity = Option(type, 0.04, 0.09, true, true);
+    const StockOptionInputs share =
+        ShareWithYield(type, commodity.spot, commodity.strike, commodity.volatility, commodity.rate,
+                       1.09 / 1.04 - 1.0, commodity.calculationDate, commodity.expiryDate);
+    Sensitivities s;
+    Sensitivities shareS;
+    EXPECT_NEAR(ApproximationCommodityOptionSensitivities(commodity, s),
+                ApproximationStockSensitivities(share, shareS), 1e-10);
+    EXPECT_NEAR(s.delta, shareS.delta, 1e-8);
+    EXPECT_NEAR(s.rho, shareS.rho, 1e-6);
+    EXPECT_NEAR(s.theta, shareS.theta, 1e-6);
+    EXPECT_NEAR(s.vega, shareS.vega, 1e-6);
   }
 }
 

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "calculators/currency.h"
+#include "calculators/future_option.h"
 #include "option_round_trip.h"
+#include "stock_example.h"
 
 namespace qvk {
 namespace {
@@ -80,6 +82,114 @@ TEST(CurrencyOption, OptionOnTheSpotEqualsOptionOnItsForwardRate) {
           << m.days;
     }
   }
+}
+
+// The operations of one model on an instrument and on the instrument it must equal.
+template <typename Inputs, typename Reference>
+struct EqualOperations {
+  const char* model;
+  double (*value)(const Inputs&);
+  double (*impliedPrice)(const Inputs&);
+  double (*impliedVolatility)(const Inputs&);
+  double (*sensitivities)(const Inputs&, Sensitivities&);
+  double (*referenceValue)(const Reference&);
+  double (*referenceImpliedPrice)(const Reference&);
+  double (*referenceImpliedVolatility)(const Reference&);
+  double (*referenceSensitivities)(const Reference&, Sensitivities&);
+};
+
+// The implied values are taken at an option value 10 % above the one of the inputs. Rho is
+// compared only when withRho.
+template <typename Inputs, typename Reference>
+void ExpectEqualOperations(const EqualOperations<Inputs, Reference>& operations, Inputs in,
+                           Reference reference, bool withRho) {
+  SCOPED_TRACE(operations.model);
+  const double value = operations.value(in);
+  EXPECT_DOUBLE_EQ(value, operations.referenceValue(reference));
+  in.optionValue = reference.optionValue = 1.1 * value;
+  EXPECT_DOUBLE_EQ(operations.impliedPrice(in), operations.referenceImpliedPrice(reference));
+  EXPECT_DOUBLE_EQ(operations.impliedVolatility(in),
+                   operations.referenceImpliedVolatility(reference));
+
+  Sensitivities s;
+  Sensitivities r;
+  EXPECT_DOUBLE_EQ(operations.sensitivities(in, s),
+                   operations.referenceSensitivities(reference, r));
+  EXPECT_DOUBLE_EQ(s.delta, r.delta);
+  EXPECT_DOUBLE_EQ(s.gamma, r.gamma);
+  if (withRho) {
+    EXPECT_DOUBLE_EQ(s.rho, r.rho);
+  }
+  EXPECT_DOUBLE_EQ(s.theta, r.theta);
+  EXPECT_DOUBLE_EQ(s.vega, r.vega);
+  EXPECT_DOUBLE_EQ(s.omega, r.omega);
+}
+
+// A foreign currency earns its interest rate as a share earns a constant dividend yield: in
+// both models every operation on the spot rate is the share option's with the yield rf.
+TEST(CurrencyOption, TheSpotRateOptionIsAShareOptionYieldingTheForeignRate) {
+  const EqualOperations<CurrencyOptionInputs, StockOptionInputs> models[] = {
+      {"closed form", GarmanKohlhagenValue, GarmanKohlhagenImpliedPrice,
+       GarmanKohlhagenImpliedVolatility, GarmanKohlhagenSensitivities, BlackScholesStockValue,
+       BlackScholesStockImpliedPrice, BlackScholesStockImpliedVolatility,
+       BlackScholesStockSensitivities},
+      {"approximation", ApproximationCurrencyValue, ApproximationCurrencyImpliedPrice,
+       ApproximationCurrencyImpliedVolatility, ApproximationCurrencySensitivities,
+       ApproximationStockValue, ApproximationStockImpliedPrice, ApproximationStockImpliedVolatility,
+       ApproximationStockSensitivities},
+  };
+  for (const Market& m : kMarkets) {
+    for (const OptionType type : {OptionType::Call, OptionType::Put}) {
+      SCOPED_TRACE(testing::Message() << "days " << m.days << " type " << static_cast<int>(type));
+      const CurrencyOptionInputs currency = SpotRateOption(type, m.spot, m.strike, m.volatility,
+                                                           m.domesticRate, m.foreignRate, m.days);
+      const StockOptionInputs share =
+          ShareWithYield(type, m.spot, m.strike, m.volatility, m.domesticRate, m.foreignRate,
+                         currency.calculationDate, currency.expiryDate);
+      for (const auto& model : models) ExpectEqualOperations(model, currency, share, true);
+    }
+  }
+}
+
+// Discounted at the domestic rate and without a drift, the forward rate is valued as a future
+// price: in both models the option on it is the option on a future, apart from Rho (below).
+TEST(CurrencyOption, TheForwardRateOptionIsAnOptionOnAFuture) {
+  const EqualOperations<ForwardRateOptionInputs, FutureOptionInputs> models[] = {
+      {"closed form", ForwardRateOptionValue, ForwardRateOptionImpliedPrice,
+       ForwardRateOptionImpliedVolatility, ForwardRateOptionSensitivities, BlackFutureOptionValue,
+       BlackFutureOptionImpliedPrice, BlackFutureOptionImpliedVolatility,
+       BlackFutureOptionSensitivities},
+      {"approximation", ApproximationForwardRateOptionValue,
+       ApproximationForwardRateOptionImpliedPrice, ApproximationForwardRateOptionImpliedVolatility,
+       ApproximationForwardRateOptionSensitivities, ApproximationFutureOptionValue,
+       ApproximationFutureOptionImpliedPrice, ApproximationFutureOptionImpliedVolatility,
+       ApproximationFutureOptionSensitivities},
+  };
+  for (const Market& m : kMarkets) {
+    for (const OptionType type : {OptionType::Call, OptionType::Put}) {
+      SCOPED_TRACE(testing::Message() << "days " << m.days << " type " << static_cast<int>(type));
+      const ForwardRateOptionInputs forward =
+          ForwardRateOption(type, m.spot, m.strike, m.volatility, m.domesticRate, m.days);
+      FutureOptionInputs future;
+      future.optionType = type;
+      future.futurePrice = m.spot;
+      future.strike = m.strike;
+      future.volatility = m.volatility;
+      future.rate = m.domesticRate;
+      future.calculationDate = forward.calculationDate;
+      future.expiryDate = forward.expiryDate;
+      for (const auto& model : models) ExpectEqualOperations(model, forward, future, false);
+    }
+  }
+
+  // The worked example as a forward rate: F 500, K 550, σ 0.2538, rd 0.10505 over 417 days.
+  const auto example = [](OptionType type) {
+    return ForwardRateOption(type, 500.0, 550.0, 0.2538, 0.10505, 417);
+  };
+  EXPECT_NEAR(ForwardRateOptionValue(example(OptionType::Call)), 31.2828, 0.0001);
+  EXPECT_NEAR(ForwardRateOptionValue(example(OptionType::Put)), 75.8938, 0.0001);
+  EXPECT_NEAR(ApproximationForwardRateOptionValue(example(OptionType::Call)), 32.5964, 0.0001);
+  EXPECT_NEAR(ApproximationForwardRateOptionValue(example(OptionType::Put)), 79.5622, 0.0001);
 }
 
 // With the forward rate held, the value of the European option depends on rd through the

@@ -30,4 +30,20 @@ inline StockOptionInputs WithDividend(StockOptionInputs in, double amount, DayNu
   return in;
 }
 
+// A share that pays a constant dividend yield and no amounts.
+inline StockOptionInputs ShareWithYield(OptionType type, double spot, double strike,
+                                        double volatility, double rate, double dividendYield,
+                                        DayNumber calculationDate, DayNumber expiryDate) {
+  StockOptionInputs in;
+  in.optionType = type;
+  in.spot = spot;
+  in.strike = strike;
+  in.volatility = volatility;
+  in.rate = rate;
+  in.dividends.dividendYield = dividendYield;
+  in.calculationDate = calculationDate;
+  in.expiryDate = expiryDate;
+  return in;
+}
+
 }  // namespace qvk
