@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "engine/calculation_guard.h"
@@ -61,6 +62,74 @@ double PlainLattice(const LatticeParameters& l, bool call, bool american, double
     }
   }
   return v[0];
+}
+
+// The dividend steps as the trees place them: rounded to the nearest step, never before the
+// start step.
+std::vector<int> StepsOf(const LatticeParameters& l, const std::vector<Dividend>& dividends,
+                         int startStep) {
+  std::vector<int> steps;
+  for (const Dividend& d : dividends)
+    steps.push_back(std::max(startStep, static_cast<int>(std::round(l.steps * d.day / 417.0))));
+  return steps;
+}
+
+// The cash-dividend option followed down every path of a short lattice, node by node, without
+// the segment sums and shortcuts of the compound trees. At a dividend's step the holder may
+// exercise on the cum-dividend price; then the share drops by the amount (a share worth no
+// more than the dividend leaves the call nothing and the put the strike). The call is
+// exercised only there and at expiry, the put at every node.
+struct CashDividendPaths {
+  const LatticeParameters& lattice;
+  std::vector<int> steps;
+  std::vector<double> amounts;
+  double strike;
+  bool call;
+
+  double Value(int i, double price, std::size_t k) const {
+    const double exercise = call ? price - strike : strike - price;
+    if (k < steps.size() && steps[k] == i) {
+      if (price <= amounts[k]) return call ? 0.0 : strike;
+      return std::max(exercise, Value(i, price - amounts[k], k + 1));
+    }
+    if (i == lattice.steps) return std::max(exercise, 0.0);
+    const double continuation = lattice.upWeight * Value(i + 1, price * lattice.up, k) +
+                                lattice.downWeight * Value(i + 1, price * lattice.down, k);
+    return call ? continuation : std::max(exercise, continuation);
+  }
+};
+
+// The proportional option by backward induction over the whole lattice, each node's price
+// formed afresh: S·u^(i-2j), times (1 - q) once for every dividend paid before step i, and at
+// expiry once for every dividend. The call is exercised only at dividend steps and at expiry.
+double ProportionalNodes(const LatticeParameters& l, const std::vector<int>& steps,
+                         double proportion, double strike, bool call, int startStep,
+                         int downMoves) {
+  const auto paidBefore = [&](int i) {
+    if (i == l.steps) return static_cast<double>(steps.size());
+    return static_cast<double>(
+        std::count_if(steps.begin(), steps.end(), [&](int p) { return p < i; }));
+  };
+  const auto exercisable = [&](int i) {
+    return !call || i == l.steps || std::find(steps.begin(), steps.end(), i) != steps.end();
+  };
+  std::vector<double> later;
+  for (int i = l.steps; i >= startStep; --i) {
+    std::vector<double> v(static_cast<std::size_t>(i) + 1);
+    for (int j = 0; j <= i; ++j) {
+      const double price =
+          kSpot * std::pow(l.up, i - 2 * j) * std::pow(1.0 - proportion, paidBefore(i));
+      const double exercise = call ? price - strike : strike - price;
+      if (i == l.steps) {
+        v[j] = std::max(exercise, 0.0);
+        continue;
+      }
+      const double continuation = l.upWeight * later[j] + l.downWeight * later[j + 1];
+      v[j] = exercisable(i) ? std::max(exercise, continuation) : continuation;
+    }
+    later = v;
+  }
+  return later[downMoves];
 }
 
 TEST(BinomialCoefficient, EveryBranchOfTheScaledTableGivesTheExactCoefficient) {
@@ -155,6 +224,57 @@ TEST(StockLattice, CompoundAndProportionalTreesAgreeAtInnerNodes) {
   }
   EXPECT_THROW(CompoundCallTree(l, none, kSpot, kStrike, 2, 3), CalculationError);
   EXPECT_THROW(ProportionalPutTree(l, none, kSpot, kStrike, 21, 0), CalculationError);
+}
+
+// Every tree against the option valued node by node on a short lattice: one and two cash
+// dividends (apart, at the root and at expiry, on one step, one larger than the lower share
+// prices), and for the proportional trees also four dividends; at the root and at the inner
+// nodes that the sensitivities read.
+TEST(LatticeTrees, AgreeWithTheOptionValuedNodeByNode) {
+  const std::vector<std::vector<Dividend>> schedules = {
+      {},
+      {{100, 10.0}},
+      {{100, 10.0}, {300, 30.0}},
+      {{1, 20.0}, {417, 20.0}},
+      {{200, 5.0}, {200, 8.0}},
+      {{100, 10.0}, {300, 300.0}},  // the lower nodes fall below the second dividend
+      {{10, 4.0}, {120, 6.0}, {210, 5.0}, {300, 7.0}},
+  };
+  for (const int steps : {15, 16}) {
+    const LatticeParameters l = Reference(steps);
+    for (const std::vector<Dividend>& dividends : schedules) {
+      DividendSchedule schedule = Schedule({});
+      double total = 0.0;
+      std::vector<double> amounts;
+      for (const Dividend& d : dividends) {
+        schedule.entries.push_back({kCalc + d.day, d.amount});
+        amounts.push_back(d.amount);
+        total += d.amount;
+      }
+      const double proportion = dividends.empty() ? 0.0 : total / dividends.size() / kSpot;
+      for (const double strike : {450.0, 550.0, 650.0}) {
+        for (const auto& [i, j] : {std::pair{0, 0}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {2, 2}}) {
+          SCOPED_TRACE(testing::Message()
+                       << steps << " steps, " << dividends.size() << " dividends, K " << strike
+                       << ", node " << i << "," << j);
+          const std::vector<int> at = StepsOf(l, dividends, i);
+          const double start = kSpot * std::pow(l.up, i - 2 * j);
+          if (dividends.size() <= 2) {
+            const CashDividendPaths call{l, at, amounts, strike, true};
+            const CashDividendPaths put{l, at, amounts, strike, false};
+            EXPECT_NEAR(CompoundCallTree(l, schedule, kSpot, strike, i, j), call.Value(i, start, 0),
+                        1e-9);
+            EXPECT_NEAR(CompoundPutTree(l, schedule, kSpot, strike, i, j), put.Value(i, start, 0),
+                        1e-9);
+          }
+          EXPECT_NEAR(ProportionalCallTree(l, schedule, kSpot, strike, i, j),
+                      ProportionalNodes(l, at, proportion, strike, true, i, j), 1e-9);
+          EXPECT_NEAR(ProportionalPutTree(l, schedule, kSpot, strike, i, j),
+                      ProportionalNodes(l, at, proportion, strike, false, i, j), 1e-9);
+        }
+      }
+    }
+  }
 }
 
 TEST(CompoundTrees, ClosedFormsWhenTheLastSegmentIsWhollyInOrOutOfTheMoney) {

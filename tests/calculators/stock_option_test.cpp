@@ -208,6 +208,10 @@ TEST(BinomialStockOption, SensitivitiesFromTheFirstTwoSteps) {
                                back(node(2, 1), node(2, 2), in.spot * l.down), in.spot);
     EXPECT_DOUBLE_EQ(s.theta, (rolled - node(2, 1)) / (l.term * (1.0 / 15 + 1.0 / 14)));
     EXPECT_DOUBLE_EQ(s.delta, (node(1, 0) - node(1, 1)) / ((l.up - l.down) * in.spot));
+    const double spread = (l.up - l.down) * in.spot;
+    EXPECT_DOUBLE_EQ(s.gamma,
+                     ((node(2, 0) - node(2, 1)) * l.down - (node(2, 1) - node(2, 2)) * l.up) /
+                         (spread * spread * l.up * l.down));
     EXPECT_DOUBLE_EQ(s.omega,
                      s.delta * in.spot / back(node(1, 0), node(1, 1), in.spot));
 

@@ -86,14 +86,16 @@ TEST(ApproximationValue, ACallWhoseCriticalPriceDoesNotSettleFails) {
 }
 
 // With a tiny rate and a low volatility the secant search for the put's critical price does
-// not settle within 100 steps: the put is then worth its European value.
+// not settle within 100 steps: the put is then worth its European value. (The premium at the
+// last secant iterate would add about 0.0014 here.)
 TEST(ApproximationValue, APutWhoseCriticalPriceIsNotFoundIsWorthItsEuropeanValue) {
   PricingInputs in = ExampleInputs(OptionType::Put);
+  in.first = 530.0;
   in.third = 0.05;
-  in.rate = 0.0001;
+  in.rate = 0.001;
   const double value = ApproximationValue(in);
   EXPECT_NEAR(value, EuropeanValue(in), 1e-9);
-  EXPECT_GT(value, 50.0);
+  EXPECT_GT(value, 20.0);
 }
 
 TEST(ApproximationValue, ACallWithoutYieldIsEuropeanEvenAtAZeroRate) {

@@ -24,12 +24,12 @@ TEST(ImpliedVolatility, TargetsOutsideTheIntervalGiveItsEnds) {
   const double lowest = std::ldexp(1.0, -21);
   EXPECT_EQ(EuropeanImpliedVolatility(ForVolatility(ExampleInputs(), 0.0)), lowest);
   EXPECT_EQ(EuropeanImpliedVolatility(ForVolatility(ExampleInputs(), 500.0)), 1.0 - lowest);
-  const double approximationLowest =
-      ApproximationImpliedVolatility(ForVolatility(ExampleInputs(), 0.0));
-  EXPECT_GT(approximationLowest, 0.0001);
-  EXPECT_LT(approximationLowest, 0.0002);
-  EXPECT_LT(ApproximationImpliedVolatility(ForVolatility(ExampleInputs(), 500.0)), 1.0);
-  EXPECT_GT(ApproximationImpliedVolatility(ForVolatility(ExampleInputs(), 500.0)), 0.9999);
+  // The approximation's first trial at 0.2 splits its interval unevenly: 13 halvings leave
+  // 0.1999 / 2^13 above the lower end, 0.8 / 2^13 below the upper end.
+  EXPECT_NEAR(ApproximationImpliedVolatility(ForVolatility(ExampleInputs(), 0.0)),
+              0.0001 + 0.1999 / 8192.0, 1e-15);
+  EXPECT_NEAR(ApproximationImpliedVolatility(ForVolatility(ExampleInputs(), 500.0)),
+              1.0 - 0.8 / 8192.0, 1e-15);
 }
 
 TEST(ImpliedVolatility, FailsWhereTheModelFails) {
