@@ -147,6 +147,21 @@ TEST(ApproximationSensitivities, OfTheAmericanPut) {
   EXPECT_GT(s.gamma, 0.0);
   EXPECT_LT(s.rho, 0.0);
   EXPECT_GT(s.vega, 0.0);
+
+  // The differences are taken over S ± 0.01, r + 0.00001, one more day and σ + 0.00001.
+  const auto valueWith = [&](void (*change)(PricingInputs&)) {
+    PricingInputs changed = in;
+    change(changed);
+    return ApproximationValue(changed);
+  };
+  const double up = valueWith([](PricingInputs& c) { c.first = 500.01; });
+  const double down = valueWith([](PricingInputs& c) { c.first = 499.99; });
+  EXPECT_NEAR(s.delta, (up - v0) / 0.01, 1e-9);
+  EXPECT_NEAR(s.gamma, (up - 2.0 * v0 + down) / 0.0001, 1e-6);
+  EXPECT_NEAR(s.rho, (valueWith([](PricingInputs& c) { c.rate = 0.10506; }) - v0) / 0.00001, 1e-4);
+  EXPECT_NEAR(s.theta, (valueWith([](PricingInputs& c) { ++c.expiryDate; }) - v0) * 365.25, 1e-9);
+  EXPECT_NEAR(s.vega, (valueWith([](PricingInputs& c) { c.third = 0.25381; }) - v0) / 0.00001,
+              1e-4);
 }
 
 TEST(ApproximationSensitivities, OmegaIsZeroWhenTheValueIsZero) {
