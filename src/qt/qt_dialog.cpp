@@ -1,0 +1,518 @@
+#include "qt/qt_dialog.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/services.h"
+
+namespace qvk {
+
+namespace {
+
+constexpr char32_t kBackspace = 8;
+// An icon static names the icon resource it shows, as the original dialog resources did.
+constexpr std::string_view kProgramIconName = "QVK_ICON";
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A combo box that tells when its list closes.
+class NotifyingComboBox final : public QComboBox {
+ public:
+  NotifyingComboBox(QWidget* parent, std::function<void()> closed)
+      : QComboBox(parent), closed_(std::move(closed)) {}
+  void hidePopup() override {
+    const bool wasOpen = view()->isVisible();
+    QComboBox::hidePopup();
+    if (wasOpen && closed_) closed_();
+  }
+
+ private:
+  std::function<void()> closed_;
+};
+
+Qt::Alignment StaticAlignment(std::uint32_t style) {
+  if (style & kStyleAlignRight) return Qt::AlignRight | Qt::AlignVCenter;
+  if (style & kStyleAlignCenter) return Qt::AlignHCenter | Qt::AlignTop;
+  return Qt::AlignLeft | Qt::AlignTop;
+}
+
+}  // namespace
+
+QFont DialogFont() {
+  QFont font = QApplication::font();
+  if (font.pointSizeF() > 0 && font.pointSizeF() < 9.0) font.setPointSizeF(9.0);
+  if (font.pointSizeF() <= 0 && font.pixelSize() < 12) font.setPixelSize(12);
+  return font;
+}
+
+int DialogUnits::X(int units) const { return static_cast<int>(std::lround(units * horizontal)); }
+int DialogUnits::Y(int units) const { return static_cast<int>(std::lround(units * vertical)); }
+
+DialogUnits DialogUnitsOf(const QFont& font) {
+  const QFontMetricsF metrics(font);
+  const double averageWidth =
+      metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+      52.0;
+  return {averageWidth / 4.0, metrics.height() / 8.0};
+}
+
+struct QtControl::QuietScope {
+  explicit QuietScope(QtControl& control) : control_(control) { ++control_.quiet_; }
+  ~QuietScope() { --control_.quiet_; }
+  QtControl& control_;
+};
+
+QtControl::QtControl(const ControlTemplate& controlTemplate, QWidget* widget, QtDialog& dialog)
+    : template_(controlTemplate),
+      widget_(widget),
+      dialog_(dialog),
+      visible_((controlTemplate.style & kStyleHidden) == 0) {}
+
+std::string QtControl::Text() const {
+  if (auto* edit = qobject_cast<QLineEdit*>(widget_)) return edit->text().toStdString();
+  if (auto* combo = qobject_cast<QComboBox*>(widget_)) {
+    return combo->currentIndex() < 0 ? std::string() : combo->currentText().toStdString();
+  }
+  if (auto* list = qobject_cast<QListWidget*>(widget_)) {
+    return list->currentItem() ? list->currentItem()->text().toStdString() : std::string();
+  }
+  if (auto* label = qobject_cast<QLabel*>(widget_)) return label->text().toStdString();
+  if (auto* button = qobject_cast<QAbstractButton*>(widget_)) return button->text().toStdString();
+  if (auto* group = qobject_cast<QGroupBox*>(widget_)) return group->title().toStdString();
+  return {};
+}
+
+void QtControl::SetText(std::string_view text) {
+  QuietScope quiet(*this);
+  const QString value = ToQString(text);
+  if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
+    edit->setText(value);
+  } else if (auto* label = qobject_cast<QLabel*>(widget_)) {
+    label->setText(value);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(widget_)) {
+    button->setText(value);
+  } else if (auto* group = qobject_cast<QGroupBox*>(widget_)) {
+    group->setTitle(value);
+  }
+  dialog_.ApplyColour(*this);
+}
+
+TextSelection QtControl::Selection() const {
+  auto* edit = qobject_cast<QLineEdit*>(widget_);
+  if (edit == nullptr) return {};
+  if (!edit->hasSelectedText()) return {edit->cursorPosition(), edit->cursorPosition()};
+  const int start = edit->selectionStart();
+  return {start, start + static_cast<int>(edit->selectedText().size())};
+}
+
+void QtControl::SetSelection(TextSelection selection) {
+  auto* edit = qobject_cast<QLineEdit*>(widget_);
+  if (edit == nullptr) return;
+  const int size = static_cast<int>(edit->text().size());
+  const int start = std::clamp(selection.start, 0, size);
+  const int end = std::clamp(selection.end, 0, size);
+  edit->setSelection(start, end - start);
+}
+
+void QtControl::SetTextLimit(int characters) {
+  // Kept as a property rather than QLineEdit::maxLength, which would also cut texts the
+  // program sets.
+  widget_->setProperty("qvkTextLimit", characters);
+}
+
+void QtControl::TypeCharacter(char32_t character) {
+  auto* edit = qobject_cast<QLineEdit*>(widget_);
+  if (edit == nullptr) return;
+  if (character == kBackspace) {
+    edit->backspace();
+    return;
+  }
+  const QVariant limit = widget_->property("qvkTextLimit");
+  const int selected = static_cast<int>(edit->selectedText().size());
+  if (limit.isValid() && static_cast<int>(edit->text().size()) - selected + 1 > limit.toInt()) {
+    dialog_.Messages().Beep();
+    return;
+  }
+  edit->insert(QString::fromUcs4(&character, 1));
+}
+
+void QtControl::RunEditOperation(EditOperation operation) {
+  auto* edit = qobject_cast<QLineEdit*>(widget_);
+  if (edit == nullptr) return;
+  switch (operation) {
+    case EditOperation::Undo:
+      edit->undo();
+      break;
+    case EditOperation::Cut:
+      edit->cut();
+      break;
+    case EditOperation::Copy:
+      edit->copy();
+      break;
+    case EditOperation::Paste:
+      edit->paste();
+      break;
+    case EditOperation::Clear:
+      if (edit->hasSelectedText()) edit->del();
+      break;
+  }
+}
+
+bool QtControl::IsEnabled() const { return widget_->isEnabled(); }
+void QtControl::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
+
+void QtControl::SetVisible(bool visible) {
+  visible_ = visible;
+  widget_->setVisible(visible);
+}
+
+bool QtControl::IsChecked() const {
+  auto* button = qobject_cast<QAbstractButton*>(widget_);
+  return button != nullptr && button->isCheckable() && button->isChecked();
+}
+
+void QtControl::SetChecked(bool checked) {
+  QuietScope quiet(*this);
+  if (auto* button = qobject_cast<QAbstractButton*>(widget_); button && button->isCheckable()) {
+    button->setChecked(checked);
+  }
+}
+
+void QtControl::ClearItems() {
+  QuietScope quiet(*this);
+  if (auto* combo = qobject_cast<QComboBox*>(widget_)) combo->clear();
+  if (auto* list = qobject_cast<QListWidget*>(widget_)) list->clear();
+}
+
+void QtControl::AddItem(std::string_view text) {
+  QuietScope quiet(*this);
+  if (auto* combo = qobject_cast<QComboBox*>(widget_)) {
+    combo->addItem(ToQString(text));
+    if (combo->count() == 1) combo->setCurrentIndex(-1);
+  }
+  if (auto* list = qobject_cast<QListWidget*>(widget_)) {
+    list->addItem(ToQString(text));
+    list->setCurrentRow(-1);
+  }
+}
+
+int QtControl::ItemCount() const {
+  if (auto* combo = qobject_cast<QComboBox*>(widget_)) return combo->count();
+  if (auto* list = qobject_cast<QListWidget*>(widget_)) return list->count();
+  return 0;
+}
+
+std::string QtControl::ItemText(int index) const {
+  if (index < 0 || index >= ItemCount()) return {};
+  if (auto* combo = qobject_cast<QComboBox*>(widget_)) return combo->itemText(index).toStdString();
+  if (auto* list = qobject_cast<QListWidget*>(widget_)) return list->item(index)->text().toStdString();
+  return {};
+}
+
+int QtControl::SelectedIndex() const {
+  if (auto* combo = qobject_cast<QComboBox*>(widget_)) return combo->currentIndex();
+  if (auto* list = qobject_cast<QListWidget*>(widget_)) return list->currentRow();
+  return -1;
+}
+
+void QtControl::SetSelectedIndex(int index) {
+  QuietScope quiet(*this);
+  if (index < 0 || index >= ItemCount()) index = -1;
+  if (auto* combo = qobject_cast<QComboBox*>(widget_)) combo->setCurrentIndex(index);
+  if (auto* list = qobject_cast<QListWidget*>(widget_)) list->setCurrentRow(index);
+}
+
+void QtControl::ShowDropDown(bool open) {
+  auto* combo = qobject_cast<QComboBox*>(widget_);
+  if (combo == nullptr) return;
+  if (open) {
+    combo->showPopup();
+  } else {
+    combo->hidePopup();
+  }
+}
+
+bool QtControl::IsDroppedDown() const {
+  auto* combo = qobject_cast<QComboBox*>(widget_);
+  return combo != nullptr && combo->view()->isVisible();
+}
+
+ScrollRange QtControl::Range() const {
+  auto* bar = qobject_cast<QScrollBar*>(widget_);
+  return bar ? ScrollRange{bar->minimum(), bar->maximum()} : ScrollRange{};
+}
+
+void QtControl::SetRange(ScrollRange range) {
+  QuietScope quiet(*this);
+  if (auto* bar = qobject_cast<QScrollBar*>(widget_)) {
+    bar->setRange(std::min(range.low, range.high), std::max(range.low, range.high));
+  }
+}
+
+int QtControl::Position() const {
+  auto* bar = qobject_cast<QScrollBar*>(widget_);
+  return bar ? bar->value() : 0;
+}
+
+void QtControl::SetPosition(int position) {
+  QuietScope quiet(*this);
+  if (auto* bar = qobject_cast<QScrollBar*>(widget_)) bar->setValue(position);
+}
+
+void QtControl::Redraw() {
+  dialog_.ApplyColour(*this);
+  widget_->repaint();
+}
+
+QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
+                   MessageBoxService& messages, QWidget* parent)
+    : QWidget(parent), template_(dialogTemplate), events_(events), messages_(messages) {
+  setFont(DialogFont());
+  units_ = DialogUnitsOf(font());
+  setAutoFillBackground(true);
+  if (!dialogTemplate.caption.empty() && parent != nullptr && !parent->isWindow()) {
+    // The form's own caption bar inside the main window.
+    caption_ = new QLabel(ToQString(dialogTemplate.caption), this);
+    caption_->setAlignment(Qt::AlignCenter);
+    caption_->setAutoFillBackground(true);
+    QPalette palette = caption_->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Highlight));
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::HighlightedText));
+    caption_->setPalette(palette);
+    QFont bold = font();
+    bold.setBold(true);
+    caption_->setFont(bold);
+    caption_->setGeometry(0, 0, units_.X(dialogTemplate.width), QFontMetrics(bold).height() + 6);
+  }
+  const int top = CaptionHeight();
+  for (const ControlTemplate& control : dialogTemplate.controls) {
+    QWidget* widget = nullptr;
+    const QString text = ToQString(control.text);
+    switch (control.controlClass) {
+      case ControlClass::Static: {
+        auto* label = new QLabel(this);
+        if (control.text == kProgramIconName) {
+          label->setPixmap(QApplication::windowIcon().pixmap(units_.X(control.width),
+                                                             units_.Y(control.height)));
+        } else {
+          label->setText(text);
+          label->setWordWrap(true);
+        }
+        label->setAlignment(StaticAlignment(control.style));
+        if (control.style & kStyleBorder) {
+          label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+          label->setContentsMargins(2, 0, 3, 0);
+        }
+        widget = label;
+        break;
+      }
+      case ControlClass::GroupBox:
+        widget = new QGroupBox(text, this);
+        break;
+      case ControlClass::Edit: {
+        auto* edit = new QLineEdit(text, this);
+        if (control.style & kStyleAlignRight) edit->setAlignment(Qt::AlignRight);
+        widget = edit;
+        break;
+      }
+      case ControlClass::PushButton: {
+        auto* button = new QPushButton(text, this);
+        button->setDefault((control.style & kStyleDefaultButton) != 0);
+        button->setAutoDefault(false);
+        const int id = control.id;
+        connect(button, &QPushButton::clicked, this,
+                [this, id] { events_.OnNotify(id, Notification::Clicked); });
+        widget = button;
+        break;
+      }
+      case ControlClass::CheckBox: {
+        auto* box = new QCheckBox(text, this);
+        const int id = control.id;
+        connect(box, &QCheckBox::clicked, this,
+                [this, id] { events_.OnNotify(id, Notification::Clicked); });
+        widget = box;
+        break;
+      }
+      case ControlClass::RadioButton: {
+        auto* radio = new QRadioButton(text, this);
+        radio->setAutoExclusive(false);  // the template's groups decide
+        const int id = control.id;
+        connect(radio, &QRadioButton::clicked, this, [this, id] {
+          if (QtControl* control = Find(id)) ClickRadio(*control);
+        });
+        widget = radio;
+        break;
+      }
+      case ControlClass::ComboBox: {
+        const int id = control.id;
+        auto* combo = new NotifyingComboBox(
+            this, [this, id] { events_.OnNotify(id, Notification::DropDownClosed); });
+        connect(combo, QOverload<int>::of(&QComboBox::activated), this,
+                [this, id] { events_.OnNotify(id, Notification::SelectionChanged); });
+        widget = combo;
+        break;
+      }
+      case ControlClass::ListBox: {
+        auto* list = new QListWidget(this);
+        const int id = control.id;
+        connect(list, &QListWidget::itemClicked, this,
+                [this, id] { events_.OnNotify(id, Notification::SelectionChanged); });
+        widget = list;
+        break;
+      }
+      case ControlClass::ScrollBar: {
+        auto* bar = new QScrollBar(
+            (control.style & kStyleVertical) ? Qt::Vertical : Qt::Horizontal, this);
+        bar->setPageStep(1);
+        const int id = control.id;
+        connect(bar, &QScrollBar::valueChanged, this, [this, id] {
+          QtControl* control = Find(id);
+          if (control != nullptr && !control->Quiet()) events_.OnScroll(id);
+        });
+        widget = bar;
+        break;
+      }
+    }
+    widget->setGeometry(units_.X(control.x), top + units_.Y(control.y), units_.X(control.width),
+                        units_.Y(control.height));
+    if (control.controlClass == ControlClass::ComboBox) {
+      widget->setFixedHeight(std::max(units_.Y(control.height), widget->sizeHint().height()));
+    }
+    widget->setEnabled((control.style & kStyleDisabled) == 0);
+    widget->setVisible((control.style & kStyleHidden) == 0);
+    widget->setFocusPolicy(control.controlClass == ControlClass::Static ||
+                                   control.controlClass == ControlClass::GroupBox
+                               ? Qt::NoFocus
+                               : Qt::ClickFocus);
+    widget->installEventFilter(this);
+    controls_.push_back(std::make_unique<QtControl>(control, widget, *this));
+    if (control.controlClass == ControlClass::GroupBox) widget->lower();
+  }
+  resize(PixelSize());
+  for (auto& control : controls_) ApplyColour(*control);
+}
+
+QtDialog::~QtDialog() {
+  for (auto& control : controls_) control->Widget()->removeEventFilter(this);
+}
+
+QtControl* QtDialog::Find(int id) {
+  for (auto& control : controls_) {
+    if (control->Id() == id) return control.get();
+  }
+  return nullptr;
+}
+
+const QtControl* QtDialog::Find(int id) const { return const_cast<QtDialog*>(this)->Find(id); }
+
+QtControl* QtDialog::ControlOf(const QObject* widget) {
+  for (auto& control : controls_) {
+    if (control->Widget() == widget) return control.get();
+  }
+  return nullptr;
+}
+
+int QtDialog::CaptionHeight() const { return caption_ ? caption_->height() : 0; }
+
+QSize QtDialog::PixelSize() const {
+  return {units_.X(template_.width), CaptionHeight() + units_.Y(template_.height)};
+}
+
+int QtDialog::ControlLeft(int id) const {
+  const QtControl* control = Find(id);
+  return control ? control->Widget()->x() : PixelSize().width();
+}
+
+void QtDialog::ApplyColour(QtControl& control) {
+  QWidget* widget = control.Widget();
+  QPalette palette = QApplication::palette(widget);
+  if (const std::optional<Colour> colour = events_.TextColour(control.Id())) {
+    const QColor text(colour->red, colour->green, colour->blue);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+      palette.setColor(group, QPalette::Text, text);
+      palette.setColor(group, QPalette::WindowText, text);
+      palette.setColor(group, QPalette::ButtonText, text);
+    }
+  }
+  widget->setPalette(palette);
+}
+
+void QtDialog::MoveFocus(int id) {
+  if (id == focused_) return;
+  const int previous = focused_;
+  focused_ = id;
+  if (previous != 0) events_.OnFocusLost(previous, id);
+  if (id != 0 && focused_ == id) events_.OnFocusGained(id, previous);
+}
+
+void QtDialog::SetFocus(int id) {
+  if (id == focused_ || (id != 0 && Find(id) == nullptr)) return;
+  const int previous = focused_;
+  MoveFocus(id);
+  if (focused_ != id) return;  // the receiver moved it on, and that call placed the widget
+  if (id != 0) {
+    Find(id)->Widget()->setFocus(Qt::OtherFocusReason);
+  } else if (QtControl* old = Find(previous)) {
+    old->Widget()->clearFocus();
+  }
+}
+
+void QtDialog::SetRedraw(bool on) { setUpdatesEnabled(on); }
+
+void QtDialog::ClickRadio(QtControl& radio) {
+  for (const ControlTemplate& mate : GroupOf(template_, radio.Id())) {
+    QtControl* other = Find(mate.id);
+    if (other != nullptr && other->Class() == ControlClass::RadioButton) {
+      other->SetChecked(other == &radio);
+    }
+  }
+  events_.OnNotify(radio.Id(), Notification::Clicked);
+}
+
+bool QtDialog::eventFilter(QObject* watched, QEvent* event) {
+  QtControl* control = ControlOf(watched);
+  if (control == nullptr) return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      if (control->Class() != ControlClass::Edit) break;
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) break;
+      const QList<uint> characters = key->text().toUcs4();
+      if (characters.isEmpty()) break;
+      const char32_t character = characters.front();
+      if (character < 32 && character != kBackspace) break;
+      if (character == 127) break;
+      if (!events_.OnCharacter(control->Id(), character)) control->TypeCharacter(character);
+      return true;
+    }
+    case QEvent::FocusIn:
+      MoveFocus(control->Id());
+      break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && control->IsEnabled()) {
+        events_.OnLeftButtonDown(control->Id());
+      }
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace qvk

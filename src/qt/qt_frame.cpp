@@ -1,0 +1,256 @@
+#include "qt/qt_frame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+
+namespace qvk {
+
+namespace {
+
+constexpr int kInitialX = 80;
+constexpr int kInitialY = 20;
+constexpr int kInitialWidth = 414;
+constexpr int kInitialHeight = 400;
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::optional<AcceleratorKey> KeyOf(const QKeyEvent& event, char32_t& character) {
+  switch (event.key()) {
+    case Qt::Key_F1:
+      return AcceleratorKey::F1;
+    case Qt::Key_Delete:
+      return AcceleratorKey::Delete;
+    case Qt::Key_Insert:
+      return AcceleratorKey::Insert;
+    case Qt::Key_Backspace:
+      return AcceleratorKey::Backspace;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return AcceleratorKey::Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return AcceleratorKey::Enter;
+    case Qt::Key_Right:
+      return AcceleratorKey::Right;
+    case Qt::Key_Down:
+      return AcceleratorKey::Down;
+    case Qt::Key_Left:
+      return AcceleratorKey::Left;
+    case Qt::Key_Up:
+      return AcceleratorKey::Up;
+    default:
+      break;
+  }
+  // A letter key, named by its upper-case character (Qt::Key_A is 'A', Key_Odiaeresis 'Ö').
+  const int key = event.key();
+  if (key > 0 && key < 0x10000 && QChar(key).isLetter()) {
+    character = QChar(key).toUpper().unicode();
+    return AcceleratorKey::Character;
+  }
+  return std::nullopt;
+}
+
+std::uint8_t ModifiersOf(const QKeyEvent& event) {
+  std::uint8_t modifiers = 0;
+  if (event.modifiers() & Qt::ShiftModifier) modifiers |= kShift;
+  if (event.modifiers() & Qt::ControlModifier) modifiers |= kControl;
+  if (event.modifiers() & Qt::AltModifier) modifiers |= kAlt;
+  // Shift+Tab arrives as its own key.
+  if (event.key() == Qt::Key_Backtab) modifiers |= kShift;
+  return modifiers;
+}
+
+class QtModalDialog final : public ModalDialog {
+ public:
+  QtModalDialog(QDialog& window, QtDialog& dialog) : window_(window), dialog_(dialog) {}
+  const DialogTemplate& Template() const override { return dialog_.Template(); }
+  Control* Find(int id) override { return dialog_.Find(id); }
+  const Control* Find(int id) const override { return dialog_.Find(id); }
+  int FocusedId() const override { return dialog_.FocusedId(); }
+  void SetFocus(int id) override { dialog_.SetFocus(id); }
+  void SetRedraw(bool on) override { dialog_.SetRedraw(on); }
+  void EndDialog(int result) override { window_.done(result); }
+
+ private:
+  QDialog& window_;
+  QtDialog& dialog_;
+};
+
+}  // namespace
+
+QtFrame::QtFrame(MessageBoxService& messages)
+    : QMainWindow(nullptr,
+                  Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      messages_(messages),
+      client_(new QWidget(this)) {
+  setCentralWidget(client_);
+  setGeometry(kInitialX, kInitialY, kInitialWidth, kInitialHeight);
+  qApp->installEventFilter(this);
+}
+
+QtFrame::~QtFrame() { qApp->removeEventFilter(this); }
+
+void QtFrame::SetCaption(std::string_view caption) { setWindowTitle(ToQString(caption)); }
+
+std::string QtFrame::Caption() const { return windowTitle().toStdString(); }
+
+void QtFrame::SetMenu(const MenuTemplate& menu) {
+  menuBar()->clear();
+  actions_.clear();
+  for (const MenuPopupTemplate& popup : menu.popups) {
+    QMenu* popupMenu = menuBar()->addMenu(ToQString(popup.text));
+    popupMenu->installEventFilter(this);
+    for (const MenuItemTemplate& item : popup.items) {
+      if (item.command == 0) {
+        popupMenu->addSeparator();
+        continue;
+      }
+      // The text after the tab is shown as the key of the item; the keys themselves are the
+      // accelerator table's.
+      QAction* action = popupMenu->addAction(ToQString(item.text));
+      action->setCheckable(item.command >= 100 && item.command <= 103);
+      const int command = item.command;
+      connect(action, &QAction::triggered, this, [this, command] {
+        if (events_) events_->OnFrameCommand(command);
+      });
+      actions_[command] = action;
+    }
+  }
+}
+
+QAction* QtFrame::MenuAction(int command) const {
+  const auto it = actions_.find(command);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void QtFrame::CheckMenuItem(int command, bool checked) {
+  if (QAction* action = MenuAction(command)) action->setChecked(checked);
+}
+
+void QtFrame::EnableMenuItem(int command, bool enabled) {
+  if (QAction* action = MenuAction(command)) action->setEnabled(enabled);
+}
+
+std::unique_ptr<Dialog> QtFrame::CreateDialog(const DialogTemplate& dialogTemplate,
+                                              DialogEvents& events) {
+  auto dialog = std::make_unique<QtDialog>(dialogTemplate, events, messages_, client_);
+  dialog->move(0, 0);
+  dialog->show();
+  return dialog;
+}
+
+void QtFrame::FitToDialog(const Dialog& dialog, int cutAtControlId) {
+  const auto* qtDialog = dynamic_cast<const QtDialog*>(&dialog);
+  if (qtDialog == nullptr) return;
+  const QSize full = qtDialog->PixelSize();
+  const int width = cutAtControlId != 0 ? qtDialog->ControlLeft(cutAtControlId) : full.width();
+  client_->setFixedSize(width, full.height());
+  const QPoint position = pos();
+  setFixedSize(sizeHint());
+  move(position);
+}
+
+void QtFrame::PostCommand(int command) {
+  QTimer::singleShot(0, this, [this, command] {
+    if (events_ && !closing_) events_->OnFrameCommand(command);
+  });
+}
+
+void QtFrame::Close() {
+  closing_ = true;
+  close();
+}
+
+void QtFrame::closeEvent(QCloseEvent* event) {
+  if (!closing_ && events_) events_->OnSystemClose();
+  closing_ = true;
+  event->accept();
+  QTimer::singleShot(0, qApp, &QApplication::quit);
+}
+
+void QtFrame::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && events_ && !closing_) {
+    const bool active = isActiveWindow();
+    if (active != active_) {
+      active_ = active;
+      events_->OnActivation(active);
+    }
+  }
+  QMainWindow::changeEvent(event);
+}
+
+int QtFrame::RunModalDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
+                            const std::function<void(ModalDialog&)>& setUp) {
+  QDialog window(this, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  window.setWindowTitle(ToQString(dialogTemplate.caption));
+  auto* dialog = new QtDialog(dialogTemplate, events, messages_, &window);
+  window.setFixedSize(dialog->PixelSize());
+  QtModalDialog modal(window, *dialog);
+  if (setUp) setUp(modal);
+  const int result = window.exec();
+  return result == QDialog::Rejected ? 2 : result;
+}
+
+bool QtFrame::IsSmallScreen() const {
+  const QScreen* screen = this->screen() ? this->screen() : QApplication::primaryScreen();
+  return screen != nullptr && screen->size() == QSize(720, 348);
+}
+
+bool QtFrame::HandleMenuHelpKey(QKeyEvent* key) {
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (menu == nullptr || key->key() != Qt::Key_F1 || events_ == nullptr) return false;
+  QAction* action = menu->activeAction();
+  if (action == nullptr || !action->isEnabled()) return true;
+  events_->OnMenuHelpKey();
+  // As Enter would: the highlighted item is chosen, and the menu closes.
+  menu->close();
+  action->trigger();
+  return true;
+}
+
+bool QtFrame::HandleAccelerator(QObject* watched, QKeyEvent* key) {
+  if (accelerators_ == nullptr || events_ == nullptr || closing_) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != this) return false;
+  if (QApplication::activePopupWidget() != nullptr || QApplication::activeModalWidget() != nullptr) {
+    return false;
+  }
+  char32_t character = 0;
+  const std::optional<AcceleratorKey> acceleratorKey = KeyOf(*key, character);
+  if (!acceleratorKey) return false;
+  const int command = FindAccelerator(*accelerators_, *acceleratorKey, character, ModifiersOf(*key));
+  if (command == 0) return false;
+  events_->OnFrameCommand(command);
+  return true;
+}
+
+bool QtFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (HandleMenuHelpKey(key) || HandleAccelerator(watched, key)) return true;
+  } else if (event->type() == QEvent::ShortcutOverride) {
+    // Claims the accelerator keys before a line edit or a menu shortcut does.
+    auto* key = static_cast<QKeyEvent*>(event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    char32_t character = 0;
+    const std::optional<AcceleratorKey> acceleratorKey = KeyOf(*key, character);
+    if (accelerators_ && widget && widget->window() == this && acceleratorKey &&
+        FindAccelerator(*accelerators_, *acceleratorKey, character, ModifiersOf(*key)) != 0) {
+      event->accept();
+      return false;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace qvk
