@@ -103,8 +103,7 @@ constexpr HelpTopic kTopics[] = {
     {190, "Modul Waren",
      "<p><b>Modul &gt; Waren</b> (Umschalt+W) zeigt die Instrumente auf Waren: Option, Future "
      "und Option auf Future.</p>"},
-    {205, "Index",
-     "<p><b>Hilfe &gt; Index</b> zeigt das Verzeichnis aller Hilfethemen.</p>"},
+    {205, "Index", "<p><b>Hilfe &gt; Index</b> zeigt das Verzeichnis aller Hilfethemen.</p>"},
     {210, "Suche Schlüsselwort",
      "<p><b>Hilfe &gt; Suche Schlüsselwort</b> (F1) zeigt die Hilfe zu dem Feld des "
      "Formulars, in dem die Schreibmarke steht.</p>"},
@@ -227,6 +226,8 @@ constexpr HelpTopic kTopics[] = {
 
 }  // namespace
 
-std::span<const HelpTopic> HelpTopics() { return kTopics; }
+std::span<const HelpTopic> HelpTopics() {
+  return kTopics;
+}
 
 }  // namespace qvk

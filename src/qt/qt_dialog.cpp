@@ -26,10 +26,6 @@ constexpr char32_t kBackspace = 8;
 // An icon static names the icon resource it shows, as the original dialog resources did.
 constexpr std::string_view kProgramIconName = "QVK_ICON";
 
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A combo box that tells when its list closes.
 class NotifyingComboBox final : public QComboBox {
  public:
@@ -53,6 +49,10 @@ Qt::Alignment StaticAlignment(std::uint32_t style) {
 
 }  // namespace
 
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QFont DialogFont() {
   QFont font = QApplication::font();
   if (font.pointSizeF() > 0 && font.pointSizeF() < 9.0) font.setPointSizeF(9.0);
@@ -60,14 +60,18 @@ QFont DialogFont() {
   return font;
 }
 
-int DialogUnits::X(int units) const { return static_cast<int>(std::lround(units * horizontal)); }
-int DialogUnits::Y(int units) const { return static_cast<int>(std::lround(units * vertical)); }
+int DialogUnits::X(int units) const {
+  return static_cast<int>(std::lround(units * horizontal));
+}
+int DialogUnits::Y(int units) const {
+  return static_cast<int>(std::lround(units * vertical));
+}
 
 DialogUnits DialogUnitsOf(const QFont& font) {
   const QFontMetricsF metrics(font);
-  const double averageWidth =
-      metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
-      52.0;
+  const double averageWidth = metrics.horizontalAdvance(QStringLiteral(
+                                  "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+                              52.0;
   return {averageWidth / 4.0, metrics.height() / 8.0};
 }
 
@@ -109,7 +113,6 @@ void QtControl::SetText(std::string_view text) {
   } else if (auto* group = qobject_cast<QGroupBox*>(widget_)) {
     group->setTitle(value);
   }
-  dialog_.ApplyColour(*this);
 }
 
 TextSelection QtControl::Selection() const {
@@ -173,8 +176,12 @@ void QtControl::RunEditOperation(EditOperation operation) {
   }
 }
 
-bool QtControl::IsEnabled() const { return widget_->isEnabled(); }
-void QtControl::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
+bool QtControl::IsEnabled() const {
+  return widget_->isEnabled();
+}
+void QtControl::SetEnabled(bool enabled) {
+  widget_->setEnabled(enabled);
+}
 
 void QtControl::SetVisible(bool visible) {
   visible_ = visible;
@@ -220,7 +227,8 @@ int QtControl::ItemCount() const {
 std::string QtControl::ItemText(int index) const {
   if (index < 0 || index >= ItemCount()) return {};
   if (auto* combo = qobject_cast<QComboBox*>(widget_)) return combo->itemText(index).toStdString();
-  if (auto* list = qobject_cast<QListWidget*>(widget_)) return list->item(index)->text().toStdString();
+  if (auto* list = qobject_cast<QListWidget*>(widget_))
+    return list->item(index)->text().toStdString();
   return {};
 }
 
@@ -275,7 +283,6 @@ void QtControl::SetPosition(int position) {
 }
 
 void QtControl::Redraw() {
-  dialog_.ApplyColour(*this);
   widget_->repaint();
 }
 
@@ -307,8 +314,8 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
       case ControlClass::Static: {
         auto* label = new QLabel(this);
         if (control.text == kProgramIconName) {
-          label->setPixmap(QApplication::windowIcon().pixmap(units_.X(control.width),
-                                                             units_.Y(control.height)));
+          label->setPixmap(
+              QApplication::windowIcon().pixmap(units_.X(control.width), units_.Y(control.height)));
         } else {
           label->setText(text);
           label->setWordWrap(true);
@@ -376,8 +383,8 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
         break;
       }
       case ControlClass::ScrollBar: {
-        auto* bar = new QScrollBar(
-            (control.style & kStyleVertical) ? Qt::Vertical : Qt::Horizontal, this);
+        auto* bar =
+            new QScrollBar((control.style & kStyleVertical) ? Qt::Vertical : Qt::Horizontal, this);
         bar->setPageStep(1);
         const int id = control.id;
         connect(bar, &QScrollBar::valueChanged, this, [this, id] {
@@ -418,7 +425,9 @@ QtControl* QtDialog::Find(int id) {
   return nullptr;
 }
 
-const QtControl* QtDialog::Find(int id) const { return const_cast<QtDialog*>(this)->Find(id); }
+const QtControl* QtDialog::Find(int id) const {
+  return const_cast<QtDialog*>(this)->Find(id);
+}
 
 QtControl* QtDialog::ControlOf(const QObject* widget) {
   for (auto& control : controls_) {
@@ -427,7 +436,9 @@ QtControl* QtDialog::ControlOf(const QObject* widget) {
   return nullptr;
 }
 
-int QtDialog::CaptionHeight() const { return caption_ ? caption_->height() : 0; }
+int QtDialog::CaptionHeight() const {
+  return caption_ ? caption_->height() : 0;
+}
 
 QSize QtDialog::PixelSize() const {
   return {units_.X(template_.width), CaptionHeight() + units_.Y(template_.height)};
@@ -441,6 +452,7 @@ int QtDialog::ControlLeft(int id) const {
 void QtDialog::ApplyColour(QtControl& control) {
   QWidget* widget = control.Widget();
   QPalette palette = QApplication::palette(widget);
+  palette.setResolveMask(0);
   if (const std::optional<Colour> colour = events_.TextColour(control.Id())) {
     const QColor text(colour->red, colour->green, colour->blue);
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
@@ -449,7 +461,8 @@ void QtDialog::ApplyColour(QtControl& control) {
       palette.setColor(group, QPalette::ButtonText, text);
     }
   }
-  widget->setPalette(palette);
+  // Only a change, so that the repaint it causes finds nothing to change.
+  if (widget->palette() != palette) widget->setPalette(palette);
 }
 
 void QtDialog::MoveFocus(int id) {
@@ -472,7 +485,9 @@ void QtDialog::SetFocus(int id) {
   }
 }
 
-void QtDialog::SetRedraw(bool on) { setUpdatesEnabled(on); }
+void QtDialog::SetRedraw(bool on) {
+  setUpdatesEnabled(on);
+}
 
 void QtDialog::ClickRadio(QtControl& radio) {
   for (const ControlTemplate& mate : GroupOf(template_, radio.Id())) {
@@ -502,6 +517,11 @@ bool QtDialog::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::FocusIn:
       MoveFocus(control->Id());
+      break;
+    case QEvent::Paint:
+      // The colour is asked whenever the control is drawn, as the form's answer may have
+      // changed since the control was last told to redraw.
+      ApplyColour(*control);
       break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

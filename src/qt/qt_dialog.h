@@ -5,6 +5,7 @@
 // on them.
 
 #include <QFont>
+#include <QString>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -17,6 +18,9 @@ namespace qvk {
 
 class MessageBoxService;
 class QtDialog;
+
+// A UTF-8 text of the program as a Qt string.
+QString ToQString(std::string_view text);
 
 // The font of all dialogs: the system's user-interface font, at least 9 points.
 QFont DialogFont();
@@ -80,8 +84,8 @@ class QtControl final : public Control {
 
 class QtDialog final : public QWidget, public Dialog {
  public:
-  QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
-           MessageBoxService& messages, QWidget* parent);
+  QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events, MessageBoxService& messages,
+           QWidget* parent);
   ~QtDialog() override;
 
   const DialogTemplate& Template() const override { return template_; }
@@ -102,7 +106,7 @@ class QtDialog final : public QWidget, public Dialog {
 
   // The control behind a widget, or nullptr.
   QtControl* ControlOf(const QObject* widget);
-  // Applies the receiver's text colour to the control.
+  // Applies the receiver's text colour to the control (at every paint).
   void ApplyColour(QtControl& control);
 
  protected:

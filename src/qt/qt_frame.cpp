@@ -19,10 +19,6 @@ constexpr int kInitialY = 20;
 constexpr int kInitialWidth = 414;
 constexpr int kInitialHeight = 400;
 
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 std::optional<AcceleratorKey> KeyOf(const QKeyEvent& event, char32_t& character) {
   switch (event.key()) {
     case Qt::Key_F1:
@@ -88,9 +84,8 @@ class QtModalDialog final : public ModalDialog {
 }  // namespace
 
 QtFrame::QtFrame(MessageBoxService& messages)
-    : QMainWindow(nullptr,
-                  Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       messages_(messages),
       client_(new QWidget(this)) {
   setCentralWidget(client_);
@@ -98,11 +93,17 @@ QtFrame::QtFrame(MessageBoxService& messages)
   qApp->installEventFilter(this);
 }
 
-QtFrame::~QtFrame() { qApp->removeEventFilter(this); }
+QtFrame::~QtFrame() {
+  qApp->removeEventFilter(this);
+}
 
-void QtFrame::SetCaption(std::string_view caption) { setWindowTitle(ToQString(caption)); }
+void QtFrame::SetCaption(std::string_view caption) {
+  setWindowTitle(ToQString(caption));
+}
 
-std::string QtFrame::Caption() const { return windowTitle().toStdString(); }
+std::string QtFrame::Caption() const {
+  return windowTitle().toStdString();
+}
 
 void QtFrame::SetMenu(const MenuTemplate& menu) {
   menuBar()->clear();
@@ -222,13 +223,15 @@ bool QtFrame::HandleAccelerator(QObject* watched, QKeyEvent* key) {
   if (accelerators_ == nullptr || events_ == nullptr || closing_) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (widget == nullptr || widget->window() != this) return false;
-  if (QApplication::activePopupWidget() != nullptr || QApplication::activeModalWidget() != nullptr) {
+  if (QApplication::activePopupWidget() != nullptr ||
+      QApplication::activeModalWidget() != nullptr) {
     return false;
   }
   char32_t character = 0;
   const std::optional<AcceleratorKey> acceleratorKey = KeyOf(*key, character);
   if (!acceleratorKey) return false;
-  const int command = FindAccelerator(*accelerators_, *acceleratorKey, character, ModifiersOf(*key));
+  const int command =
+      FindAccelerator(*accelerators_, *acceleratorKey, character, ModifiersOf(*key));
   if (command == 0) return false;
   events_->OnFrameCommand(command);
   return true;

@@ -8,13 +8,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "qt/qt_dialog.h"
+
 namespace qvk {
 
 namespace {
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QMessageBox::Icon BoxIcon(MessageIcon icon) {
   switch (icon) {
@@ -68,8 +66,7 @@ MessageAnswer QtMessageBoxes::Show(std::string_view text, std::string_view capti
   }
   std::vector<std::pair<QAbstractButton*, MessageAnswer>> answers;
   for (const ButtonText& button : wanted) {
-    answers.emplace_back(box.addButton(QString::fromUtf8(button.text), button.role),
-                         button.answer);
+    answers.emplace_back(box.addButton(QString::fromUtf8(button.text), button.role), button.answer);
   }
   box.setDefaultButton(static_cast<QPushButton*>(answers.front().first));
   if (buttons == MessageButtons::Ok) box.setEscapeButton(answers.front().first);
@@ -78,12 +75,14 @@ MessageAnswer QtMessageBoxes::Show(std::string_view text, std::string_view capti
     if (box.clickedButton() == button) return answer;
   }
   // Closed without a button: the answer of Escape.
-  return buttons == MessageButtons::Ok ? MessageAnswer::Ok
+  return buttons == MessageButtons::Ok      ? MessageAnswer::Ok
          : buttons == MessageButtons::YesNo ? MessageAnswer::No
                                             : MessageAnswer::Cancel;
 }
 
-void QtMessageBoxes::Beep() { QApplication::beep(); }
+void QtMessageBoxes::Beep() {
+  QApplication::beep();
+}
 
 QtCursor::~QtCursor() {
   if (hourglass_) QApplication::restoreOverrideCursor();
@@ -137,8 +136,9 @@ QString QtHelpViewer::PageOf(const QString& name) const {
     const auto it = std::find_if(topics_.begin(), topics_.end(),
                                  [context](const HelpTopic& t) { return t.context == context; });
     if (it == topics_.end()) {
-      html += QStringLiteral("<h2>Thema nicht gefunden</h2><p>Zu diesem Punkt gibt es keine "
-                             "Hilfe. Sehen Sie im <a href=\"qvk:index\">Index</a> nach.</p>");
+      html += QStringLiteral(
+          "<h2>Thema nicht gefunden</h2><p>Zu diesem Punkt gibt es keine "
+          "Hilfe. Sehen Sie im <a href=\"qvk:index\">Index</a> nach.</p>");
     } else {
       html += QStringLiteral("<h2>%1</h2>").arg(ToQString(it->title).toHtmlEscaped());
       html += ToQString(it->body);
@@ -178,7 +178,9 @@ QtHelpViewer::QtHelpViewer(std::span<const HelpTopic> topics, int helpOnHelpCont
   resize(520, 460);
 }
 
-QTextBrowser& QtHelpViewer::Browser() { return *browser_; }
+QTextBrowser& QtHelpViewer::Browser() {
+  return *browser_;
+}
 
 void QtHelpViewer::Open(const QUrl& url) {
   browser_->setSource(url, QTextDocument::HtmlResource);
@@ -191,8 +193,12 @@ void QtHelpViewer::ShowContext(int context) {
   Open(QUrl(QStringLiteral("qvk:%1").arg(context)));
 }
 
-void QtHelpViewer::ShowIndex() { Open(QUrl(kIndexUrl)); }
+void QtHelpViewer::ShowIndex() {
+  Open(QUrl(kIndexUrl));
+}
 
-void QtHelpViewer::ShowHelpOnHelp() { ShowContext(helpOnHelpContext_); }
+void QtHelpViewer::ShowHelpOnHelp() {
+  ShowContext(helpOnHelpContext_);
+}
 
 }  // namespace qvk

@@ -3,11 +3,13 @@
 #include "calculators/stock_lattice.h"
 #include "engine/calendar.h"
 #include "shell/instance_lock.h"
+#include "windows/number_text.h"
 
 namespace qvk {
 
 int RunApplication(const ApplicationSetup& setup, InstrumentState& state) {
   InitCalendar(setup.locale, Today());
+  InitNumberText(setup.locale);
   Factorials();
   state.Reset(Today());
   const std::optional<InstanceLock> lock = InstanceLock::Acquire(setup.lockFile);

@@ -25,7 +25,7 @@ struct ApplicationSetup {
   std::function<void(MainWindow&)> started;
 };
 
-// Hands the locale settings and today's date to the calendar, resets InstrumentState, takes the
+// Hands the locale settings to the calendar and the input fields, resets InstrumentState, takes the
 // instance lock, builds the main window and runs the loop. Returns the program's exit status: 1
 // when another instance runs (after saying so) or when the first form could not be built.
 int RunApplication(const ApplicationSetup& setup, InstrumentState& state);

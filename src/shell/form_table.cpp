@@ -18,9 +18,6 @@ constexpr std::array<KindRow, kModuleCount> kForms = {{
      "QVK_DEVISEN_TERMIN"},
 }};
 
-// The forms built so far; the others follow with their instruments.
-constexpr std::string_view kAvailableForms[] = {"QVK_AKTIEN_OPTION"};
-
 constexpr std::array<std::string_view, kModuleCount> kPrefixes = {"AKTIEN - ", "RENTEN - ",
                                                                   "WAREN - ", "DEVISEN - "};
 constexpr std::array<int, kModuleCount> kModuleCommands = {100, 101, 103, 102};
@@ -32,17 +29,8 @@ std::string_view FormResourceName(std::uint8_t module, std::uint8_t kind) {
   return kForms[module][kind];
 }
 
-bool IsFormAvailable(std::string_view resourceName) {
-  return std::find(std::begin(kAvailableForms), std::end(kAvailableForms), resourceName) !=
-         std::end(kAvailableForms);
-}
-
 std::string_view ModuleCaptionPrefix(std::uint8_t module) {
   return module < kModuleCount ? kPrefixes[module] : std::string_view{};
-}
-
-int ModuleCommand(std::uint8_t module) {
-  return module < kModuleCount ? kModuleCommands[module] : 0;
 }
 
 int CommandModule(int command) {

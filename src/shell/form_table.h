@@ -13,14 +13,13 @@ inline constexpr int kKindCount = 7;
 // of that kind (or the module is unknown).
 std::string_view FormResourceName(std::uint8_t module, std::uint8_t kind);
 
-// Whether the program has the form of that resource yet.
+// Whether the program has the form of that resource yet (the forms are listed with their
+// classes in instrument_forms.cpp).
 bool IsFormAvailable(std::string_view resourceName);
 
 // Caption prefix of the module: "AKTIEN - ", "RENTEN - ", "WAREN - ", "DEVISEN - ".
 std::string_view ModuleCaptionPrefix(std::uint8_t module);
 
-// Menu commands of the modules: 100 Aktien, 101 Renten, 102 Devisen, 103 Waren.
-int ModuleCommand(std::uint8_t module);
 // The module of a menu command 100-103; -1 for another command.
 int CommandModule(int command);
 

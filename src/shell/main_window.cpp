@@ -21,12 +21,12 @@ constexpr int kOutOfMemoryString = 87;
 // The file and import commands, present in the menu but not available yet.
 constexpr int kUnavailableCommands[] = {105, 106, 107, 109, 104, 110};
 
-struct HelpEntry {
+struct MenuHelpEntry {
   int command;
   int context;
 };
 
-constexpr HelpEntry kMenuHelp[] = {
+constexpr MenuHelpEntry kMenuHelp[] = {
     {108, 105}, {105, 110}, {106, 115}, {107, 120}, {109, 125}, {104, 130}, {110, 132}, {800, 135},
     {100, 175}, {101, 180}, {102, 185}, {103, 190}, {200, 145}, {201, 150}, {202, 155}, {203, 160},
     {204, 165}, {300, 205}, {301, 210}, {302, 215}, {308, 220}, {303, 225}, {304, 230}, {307, 240},
@@ -69,7 +69,7 @@ class AboutBoxEvents final : public DialogEvents {
 }  // namespace
 
 int MenuHelpContext(int command) {
-  for (const HelpEntry& entry : kMenuHelp) {
+  for (const MenuHelpEntry& entry : kMenuHelp) {
     if (entry.command == command) return entry.context;
   }
   return 0;

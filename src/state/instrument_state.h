@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "engine/calendar.h"
 
@@ -15,6 +16,9 @@ namespace qvk {
 
 inline constexpr double kEmptyReal = -1.0;    // the field was empty
 inline constexpr double kInvalidReal = -25.0;  // the field held text that is not a number
+
+// The title of an instrument that has not been saved or opened under a title.
+inline constexpr std::string_view kUnnamedTitle = "<unbenannt>";
 
 inline constexpr int kMinIterations = 15;
 inline constexpr int kMaxIterations = 55;

@@ -19,7 +19,6 @@ inline constexpr std::size_t kRecordDataSize = kRecordSize - kRecordDataOffset; 
 inline constexpr std::uint16_t kRecordMagic = 31415;
 inline constexpr std::uint16_t kRecordVersion = 2;
 inline constexpr std::size_t kMaxTitleLength = 31;  // characters; the 32nd byte ends the title
-inline constexpr std::string_view kUnnamedTitle = "<unbenannt>";
 
 using RecordData = std::array<std::uint8_t, kRecordDataSize>;
 using RecordBytes = std::array<std::uint8_t, kRecordSize>;

@@ -73,7 +73,6 @@ inline constexpr int kPreviousCommand = 806;  // Left, Up
 
 inline constexpr Colour kResultColour{255, 0, 0};
 inline constexpr Colour kSmallScreenResultColour{127, 127, 127};
-inline constexpr std::string_view kUnnamedTitle = "<unbenannt>";
 
 // The module menu command of a module (100 Aktien, 101 Renten, 102 Devisen, 103 Waren).
 int ModuleCommand(std::uint8_t module);

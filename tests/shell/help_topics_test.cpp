@@ -1,0 +1,60 @@
+#include "resources/help_topics.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+
+#include "platform/headless/headless_platform.h"
+#include "resources/main_window.h"
+#include "shell/main_window.h"
+#include "windows/stock_option_window.h"
+
+namespace qvk {
+namespace {
+
+std::set<int> TopicContexts() {
+  std::set<int> contexts;
+  for (const HelpTopic& topic : HelpTopics()) {
+    EXPECT_TRUE(contexts.insert(topic.context).second) << "twice: " << topic.context;
+    EXPECT_FALSE(topic.title.empty());
+    EXPECT_GT(topic.body.size(), 60u) << topic.context;
+  }
+  return contexts;
+}
+
+TEST(HelpTopicsTest, EveryContextOfTheMenuAndTheStockOptionFormHasATopic) {
+  const std::set<int> topics = TopicContexts();
+  std::set<int> wanted = {5, 10, 15, kHelpOnHelpContext, 810};
+  for (const MenuPopupTemplate& popup : kMainMenu.popups) {
+    for (const MenuItemTemplate& item : popup.items) {
+      if (item.command != 0) wanted.insert(MenuHelpContext(item.command));
+    }
+  }
+  HeadlessPlatform platform;
+  HeadlessHost host;
+  InstrumentState state;
+  StockOptionWindow form(FormContext{platform.Services(), host, state});
+  for (const HelpEntry& entry : form.Description().help) wanted.insert(entry.context);
+  EXPECT_EQ(wanted.count(0), 0u);
+  for (int context : wanted) EXPECT_EQ(topics.count(context), 1u) << "no topic " << context;
+}
+
+TEST(HelpTopicsTest, LinksLeadToTopics) {
+  const std::set<int> topics = TopicContexts();
+  const std::regex link("href=\"qvk:([0-9]+)\"");
+  for (const HelpTopic& topic : HelpTopics()) {
+    const std::string body(topic.body);
+    for (auto it = std::sregex_iterator(body.begin(), body.end(), link);
+         it != std::sregex_iterator(); ++it) {
+      int target = 0;
+      const std::string digits = (*it)[1].str();
+      for (const char c : digits) target = target * 10 + (c - '0');
+      EXPECT_EQ(topics.count(target), 1u) << topic.context << " links to " << target;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qvk

@@ -1,0 +1,98 @@
+// The main window with the real stock option form, driven headless as a user would.
+
+#include <gtest/gtest.h>
+
+#include "engine/calendar.h"
+#include "platform/headless/headless_frame.h"
+#include "platform/headless/user_driver.h"
+#include "shell/instrument_forms.h"
+#include "shell/main_window.h"
+#include "windows/number_text.h"
+
+namespace qvk {
+namespace {
+
+class StockOptionShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const LocaleSettings german{",", ".", "dd.MM.yyyy"};
+    FixToday(DateToDayNumber(24, 12, 2026));
+    InitCalendar(german, Today());
+    InitNumberText(german);
+    directory_ = std::filesystem::temp_directory_path() / "qvk-shell-stock-option";
+    std::filesystem::remove_all(directory_);
+    std::filesystem::create_directories(directory_);
+    state_.Reset(Today());
+    window_ =
+        std::make_unique<MainWindow>(ShellServices{frame_, platform_, platform_, platform_}, state_,
+                                     InstrumentForms(platform_.Services(), state_), directory_);
+  }
+  void TearDown() override {
+    window_.reset();
+    std::filesystem::remove_all(directory_);
+    FixToday(kNoDate);
+  }
+
+  // The user at the form on screen; keyboard commands go through the main window.
+  UserDriver User() {
+    return UserDriver(*platform_.LastDialog(), [this](int command) {
+      window_->OnFrameCommand(command);
+      frame_.PumpPostedCommands();
+    });
+  }
+
+  std::filesystem::path directory_;
+  HeadlessPlatform platform_;
+  HeadlessFrame frame_{platform_};
+  InstrumentState state_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+TEST_F(StockOptionShellTest, CalculatesAndNewEmptiesTheForm) {
+  UserDriver user = User();
+  for (const auto& [id, text] : std::vector<std::pair<int, std::string>>{
+           {124, "100"}, {116, "95"}, {120, "24.12.2027"}, {122, "5"}, {114, "25"}}) {
+    user.Click(id);
+    user.Type(text);
+  }
+  user.Press(Key::Enter);
+  EXPECT_TRUE(platform_.Messages().empty());
+  EXPECT_FALSE(user[107].Text().empty());
+  EXPECT_EQ(frame_.Fits().back().cutAtControlId, 200);
+
+  frame_.ChooseMenuItem(108);
+  UserDriver fresh = User();
+  EXPECT_EQ(fresh[124].Text(), "");
+  EXPECT_EQ(fresh[118].Text(), "24.12.2026");
+  EXPECT_EQ(frame_.Caption(), "QVK: AKTIEN - <unbenannt>");
+  EXPECT_TRUE(frame_.IsChecked(100));
+}
+
+TEST_F(StockOptionShellTest, KindSwitchRebuildsTheFormOfTheModule) {
+  UserDriver user = User();
+  user.ScrollTo(165, 70 - 40);  // 40 binomial steps
+  HeadlessDialog* before = platform_.LastDialog();
+  user.Choose(135, "Option auf Future");
+  frame_.PumpPostedCommands();
+  // The option on a future has no form yet: the module shows its option again.
+  EXPECT_NE(platform_.LastDialog(), before);
+  EXPECT_EQ(state_.module, 0);
+  EXPECT_EQ(state_.kind, 0);
+  EXPECT_EQ(state_.iterations, 40);
+  EXPECT_EQ(User()[149].Text(), "40");
+}
+
+TEST_F(StockOptionShellTest, F1HelpOnTheFocusedFieldAndEditCommands) {
+  UserDriver user = User();
+  user.Click(116);
+  user.Type("95");
+  EXPECT_TRUE(frame_.PressAccelerator(AcceleratorKey::F1, 0, 0));
+  EXPECT_EQ(platform_.HelpRequests().back(), (HelpRequest{HelpRequestKind::Context, 320}));
+  user[116].SetSelection({0, 2});
+  frame_.ChooseMenuItem(201);  // cut
+  EXPECT_EQ(user[116].Text(), "");
+  EXPECT_EQ(platform_.Clipboard(), "95");
+}
+
+}  // namespace
+}  // namespace qvk
