@@ -87,7 +87,7 @@ constexpr ControlTemplate kAboutControls[] = {
           kCentred),
     Label(117, "Version 1.0", {40, 42, 140, 8}, kCentred),
     Label(118, "1993 - 1996", {40, 52, 140, 8}, kCentred),
-    Label(119, "", {40, 63, 140, 1}, kStyleBorder),
+    Label(119, "", {40, 63, 140, 2}, kStyleBorder),
     Label(120, "KELDAN", {40, 68, 140, 8}, kCentred),
     Label(121, "Software für das Wertpapiergeschäft", {40, 78, 140, 8}, kCentred),
     Label(122, "Beratung, Entwicklung und Schulung", {40, 88, 140, 8}, kCentred),

@@ -1,8 +1,6 @@
 // The desktop program: the application shell on the Qt platform.
 
 #include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 #include <clocale>
 #include <filesystem>
 
@@ -20,10 +18,7 @@ int main(int argc, char* argv[]) {
   // any library that does use it from reading "0.25" as 0.
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName(QStringLiteral("qvk"));
-  QPixmap icon;
-  const auto png = qvk::ProgramIconPng();
-  icon.loadFromData(png.data(), static_cast<uint>(png.size()), "PNG");
-  QApplication::setWindowIcon(QIcon(icon));
+  qvk::SetProgramIcon(qvk::ProgramIconPng());
 
   qvk::QtMessageBoxes messages;
   qvk::QtCursor cursor;

@@ -321,7 +321,9 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
           label->setWordWrap(true);
         }
         label->setAlignment(StaticAlignment(control.style));
-        if (control.style & kStyleBorder) {
+        if ((control.style & kStyleBorder) && control.text.empty() && control.height <= 2) {
+          label->setFrameStyle(QFrame::HLine | QFrame::Sunken);  // a rule between lines
+        } else if (control.style & kStyleBorder) {
           label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
           label->setContentsMargins(2, 0, 3, 0);
         }

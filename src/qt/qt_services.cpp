@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -33,6 +35,12 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
 const QString kIndexUrl = QStringLiteral("qvk:index");
 
 }  // namespace
+
+void SetProgramIcon(std::span<const unsigned char> png) {
+  QPixmap icon;
+  icon.loadFromData(png.data(), static_cast<uint>(png.size()), "PNG");
+  QApplication::setWindowIcon(QIcon(icon));
+}
 
 MessageAnswer QtMessageBoxes::Show(std::string_view text, std::string_view caption,
                                    MessageIcon icon, MessageButtons buttons) {

@@ -12,6 +12,9 @@ class QToolButton;
 
 namespace qvk {
 
+// Makes the PNG image the icon of every window of the program.
+void SetProgramIcon(std::span<const unsigned char> png);
+
 class QtMessageBoxes final : public MessageBoxService {
  public:
   // Boxes are modal over `owner` (nullptr: no owner).

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScrollBar>
@@ -22,6 +23,7 @@
 #include "qt/qt_frame.h"
 #include "qt/qt_services.h"
 #include "resources/help_topics.h"
+#include "resources/program_icon.h"
 #include "shell/instrument_forms.h"
 #include "shell/main_window.h"
 #include "windows/number_text.h"
@@ -38,6 +40,7 @@ class QtEnvironment final : public ::testing::Environment {
     static char* argv[] = {name, nullptr};
     application_ = std::make_unique<QApplication>(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    SetProgramIcon(ProgramIconPng());
   }
   void TearDown() override { application_.reset(); }
 
@@ -194,6 +197,22 @@ TEST_F(DesktopTest, AcceleratorsArriveWhileAFieldHasTheFocus) {
   EXPECT_FALSE(frame_->MenuAction(101)->isEnabled());
 }
 
+TEST_F(DesktopTest, F1InAnOpenMenuShowsTheHelpOfTheItemInsteadOfRunningIt) {
+  Open();
+  QAction* item = frame_->MenuAction(108);
+  auto* menu = qobject_cast<QMenu*>(item->parent());
+  ASSERT_NE(menu, nullptr);
+  menu->popup(frame_->mapToGlobal(QPoint(10, 10)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+  menu->setActiveAction(item);
+  const QtDialog* before = &FormDialog();
+  QTest::keyClick(menu, Qt::Key_F1);
+  EXPECT_EQ(platform_.HelpRequests().back(), (HelpRequest{HelpRequestKind::Context, 105}));
+  EXPECT_EQ(&FormDialog(), before);  // "&Neu" did not run
+  EXPECT_FALSE(window_->InHelpMode());
+  EXPECT_FALSE(menu->isVisible());
+}
+
 TEST_F(DesktopTest, HelpViewerBrowsesTopicsByContext) {
   QtHelpViewer viewer(HelpTopics(), kHelpOnHelpContext);
   viewer.ShowContext(320);
@@ -247,7 +266,11 @@ void SavePicture(const QImage& image, const char* name) {
 
 TEST_F(DesktopTest, ScreenshotsOfTheStockOptionForm) {
   QtMessageBoxes boxes;
+  const auto opening = std::chrono::steady_clock::now();
   Open(&boxes);
+  std::printf("Main window with its first form, built and shown: %.1f ms\n",
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opening)
+                  .count());
   boxes.SetOwner(frame_.get());
   QTest::qWait(50);
   SavePicture(WindowPicture(*frame_), "stock_option_empty");
@@ -281,6 +304,19 @@ TEST_F(DesktopTest, ScreenshotsOfTheStockOptionForm) {
     box->close();
   });
   QTest::mouseClick(Widget(500), Qt::LeftButton);
+  EXPECT_TRUE(photographed);
+
+  // The about box.
+  photographed = false;
+  QTimer::singleShot(100, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr) return;
+    const QImage overlay = box->grab().toImage();
+    SavePicture(WindowPicture(*frame_, &overlay, box->windowTitle()), "about_box");
+    photographed = true;
+    box->close();
+  });
+  frame_->MenuAction(307)->trigger();
   EXPECT_TRUE(photographed);
 }
 
