@@ -1,9 +1,6 @@
 #include "calculators/future_option.h"
 
-#include "engine/approximation.h"
-#include "engine/european.h"
-#include "engine/implied_price.h"
-#include "engine/implied_volatility.h"
+#include "calculators/option_model.h"
 
 namespace qvk {
 
@@ -11,13 +8,9 @@ namespace {
 
 // The engine's parameter block with the future settings: no dividends, carries or income, and
 // a yield equal to the interest rate, so that the future price is discounted at the rate.
-PricingInputs FuturePricingInputs(const FutureOptionInputs& inputs, double first, double second,
-                                  double third) {
+PricingInputs FutureSettings(const FutureOptionInputs& inputs) {
   PricingInputs p;
   p.optionType = inputs.optionType;
-  p.first = first;
-  p.second = second;
-  p.third = third;
   p.rate = inputs.rate;
   p.dividend1 = -1.0;
   p.dividend2 = -1.0;
@@ -37,52 +30,48 @@ PricingInputs FuturePricingInputs(const FutureOptionInputs& inputs, double first
   return p;
 }
 
-PricingInputs ValueInputs(const FutureOptionInputs& inputs) {
-  return FuturePricingInputs(inputs, inputs.futurePrice, inputs.strike, inputs.volatility);
-}
-
-PricingInputs ImpliedPriceInputs(const FutureOptionInputs& inputs) {
-  return FuturePricingInputs(inputs, inputs.optionValue, inputs.strike, inputs.volatility);
-}
-
-PricingInputs ImpliedVolatilityInputs(const FutureOptionInputs& inputs) {
-  return FuturePricingInputs(inputs, inputs.optionValue, inputs.futurePrice, inputs.strike);
-}
-
 }  // namespace
 
 double BlackFutureOptionValue(const FutureOptionInputs& inputs) {
-  return EuropeanValue(ValueInputs(inputs));
+  return ModelValue(OptionModel::ClosedForm, FutureSettings(inputs), inputs.futurePrice,
+                    inputs.strike, inputs.volatility);
 }
 
 double BlackFutureOptionImpliedPrice(const FutureOptionInputs& inputs) {
-  return EuropeanImpliedPrice(ImpliedPriceInputs(inputs));
+  return ModelImpliedPrice(OptionModel::ClosedForm, FutureSettings(inputs), inputs.optionValue,
+                           inputs.strike, inputs.volatility);
 }
 
 double BlackFutureOptionImpliedVolatility(const FutureOptionInputs& inputs) {
-  return EuropeanImpliedVolatility(ImpliedVolatilityInputs(inputs));
+  return ModelImpliedVolatility(OptionModel::ClosedForm, FutureSettings(inputs), inputs.optionValue,
+                                inputs.futurePrice, inputs.strike);
 }
 
 double BlackFutureOptionSensitivities(const FutureOptionInputs& inputs,
                                       Sensitivities& sensitivities) {
-  return EuropeanSensitivities(ValueInputs(inputs), sensitivities);
+  return ModelSensitivities(OptionModel::ClosedForm, FutureSettings(inputs), inputs.futurePrice,
+                            inputs.strike, inputs.volatility, sensitivities);
 }
 
 double ApproximationFutureOptionValue(const FutureOptionInputs& inputs) {
-  return ApproximationValue(ValueInputs(inputs));
+  return ModelValue(OptionModel::Approximation, FutureSettings(inputs), inputs.futurePrice,
+                    inputs.strike, inputs.volatility);
 }
 
 double ApproximationFutureOptionImpliedPrice(const FutureOptionInputs& inputs) {
-  return ApproximationImpliedPrice(ImpliedPriceInputs(inputs));
+  return ModelImpliedPrice(OptionModel::Approximation, FutureSettings(inputs), inputs.optionValue,
+                           inputs.strike, inputs.volatility);
 }
 
 double ApproximationFutureOptionImpliedVolatility(const FutureOptionInputs& inputs) {
-  return ApproximationImpliedVolatility(ImpliedVolatilityInputs(inputs));
+  return ModelImpliedVolatility(OptionModel::Approximation, FutureSettings(inputs),
+                                inputs.optionValue, inputs.futurePrice, inputs.strike);
 }
 
 double ApproximationFutureOptionSensitivities(const FutureOptionInputs& inputs,
                                               Sensitivities& sensitivities) {
-  return ApproximationSensitivities(ValueInputs(inputs), sensitivities);
+  return ModelSensitivities(OptionModel::Approximation, FutureSettings(inputs), inputs.futurePrice,
+                            inputs.strike, inputs.volatility, sensitivities);
 }
 
 }  // namespace qvk

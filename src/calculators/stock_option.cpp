@@ -1,10 +1,7 @@
 #include "calculators/stock_option.h"
 
+#include "calculators/option_model.h"
 #include "calculators/stock_lattice.h"
-#include "engine/approximation.h"
-#include "engine/european.h"
-#include "engine/implied_price.h"
-#include "engine/implied_volatility.h"
 #include "engine/numerics.h"
 
 namespace qvk {
@@ -12,13 +9,9 @@ namespace qvk {
 namespace {
 
 // The engine's parameter block with the stock settings: no carries, no future underlying.
-PricingInputs StockPricingInputs(const StockOptionInputs& inputs, double first, double second,
-                                 double third) {
+PricingInputs StockSettings(const StockOptionInputs& inputs) {
   PricingInputs p;
   p.optionType = inputs.optionType;
-  p.first = first;
-  p.second = second;
-  p.third = third;
   p.rate = inputs.rate;
   p.dividend1 = inputs.dividends.dividend1;
   p.dividend2 = inputs.dividends.dividend2;
@@ -36,18 +29,6 @@ PricingInputs StockPricingInputs(const StockOptionInputs& inputs, double first, 
   p.convenienceYieldIsRate = true;
   p.futureUnderlying = false;
   return p;
-}
-
-PricingInputs ValueInputs(const StockOptionInputs& inputs) {
-  return StockPricingInputs(inputs, inputs.spot, inputs.strike, inputs.volatility);
-}
-
-PricingInputs ImpliedPriceInputs(const StockOptionInputs& inputs) {
-  return StockPricingInputs(inputs, inputs.optionValue, inputs.strike, inputs.volatility);
-}
-
-PricingInputs ImpliedVolatilityInputs(const StockOptionInputs& inputs) {
-  return StockPricingInputs(inputs, inputs.optionValue, inputs.spot, inputs.strike);
 }
 
 DividendSchedule StockDividends(const StockOptionInputs& inputs) {
@@ -71,8 +52,8 @@ Tree ChooseTree(OptionType type, bool yieldModel, const DividendSchedule& schedu
 
 // The binomial value at the root with the given share price and volatility; the schedule and
 // the lattice are built for this valuation alone.
-double BinomialValue(const StockOptionInputs& inputs, OptionType type, bool yieldModel,
-                     double spot, double volatility) {
+double BinomialValue(const StockOptionInputs& inputs, OptionType type, bool yieldModel, double spot,
+                     double volatility) {
   const DividendSchedule schedule = StockDividends(inputs);
   const LatticeParameters lattice = StockLattice(inputs, volatility, inputs.rate);
   return ChooseTree(type, yieldModel, schedule)(lattice, schedule, spot, inputs.strike, 0, 0);
@@ -81,37 +62,45 @@ double BinomialValue(const StockOptionInputs& inputs, OptionType type, bool yiel
 }  // namespace
 
 double BlackScholesStockValue(const StockOptionInputs& inputs) {
-  return EuropeanValue(ValueInputs(inputs));
+  return ModelValue(OptionModel::ClosedForm, StockSettings(inputs), inputs.spot, inputs.strike,
+                    inputs.volatility);
 }
 
 double BlackScholesStockImpliedPrice(const StockOptionInputs& inputs) {
-  return EuropeanImpliedPrice(ImpliedPriceInputs(inputs));
+  return ModelImpliedPrice(OptionModel::ClosedForm, StockSettings(inputs), inputs.optionValue,
+                           inputs.strike, inputs.volatility);
 }
 
 double BlackScholesStockImpliedVolatility(const StockOptionInputs& inputs) {
-  return EuropeanImpliedVolatility(ImpliedVolatilityInputs(inputs));
+  return ModelImpliedVolatility(OptionModel::ClosedForm, StockSettings(inputs), inputs.optionValue,
+                                inputs.spot, inputs.strike);
 }
 
 double BlackScholesStockSensitivities(const StockOptionInputs& inputs,
                                       Sensitivities& sensitivities) {
-  return EuropeanSensitivities(ValueInputs(inputs), sensitivities);
+  return ModelSensitivities(OptionModel::ClosedForm, StockSettings(inputs), inputs.spot,
+                            inputs.strike, inputs.volatility, sensitivities);
 }
 
 double ApproximationStockValue(const StockOptionInputs& inputs) {
-  return ApproximationValue(ValueInputs(inputs));
+  return ModelValue(OptionModel::Approximation, StockSettings(inputs), inputs.spot, inputs.strike,
+                    inputs.volatility);
 }
 
 double ApproximationStockImpliedPrice(const StockOptionInputs& inputs) {
-  return ApproximationImpliedPrice(ImpliedPriceInputs(inputs));
+  return ModelImpliedPrice(OptionModel::Approximation, StockSettings(inputs), inputs.optionValue,
+                           inputs.strike, inputs.volatility);
 }
 
 double ApproximationStockImpliedVolatility(const StockOptionInputs& inputs) {
-  return ApproximationImpliedVolatility(ImpliedVolatilityInputs(inputs));
+  return ModelImpliedVolatility(OptionModel::Approximation, StockSettings(inputs),
+                                inputs.optionValue, inputs.spot, inputs.strike);
 }
 
 double ApproximationStockSensitivities(const StockOptionInputs& inputs,
                                        Sensitivities& sensitivities) {
-  return ApproximationSensitivities(ValueInputs(inputs), sensitivities);
+  return ModelSensitivities(OptionModel::Approximation, StockSettings(inputs), inputs.spot,
+                            inputs.strike, inputs.volatility, sensitivities);
 }
 
 double BinomialCallValue(const StockOptionInputs& inputs) {
