@@ -519,6 +519,8 @@ bool QtDialog::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::FocusIn:
       MoveFocus(control->Id());
+      // A control that refused the focus (a result field) has passed it on already.
+      if (focused_ != control->Id()) return true;
       break;
     case QEvent::Paint:
       // The colour is asked whenever the control is drawn, as the form's answer may have

@@ -120,6 +120,7 @@ void QtFrame::SetMenu(const MenuTemplate& menu) {
       // accelerator table's.
       QAction* action = popupMenu->addAction(ToQString(item.text));
       action->setCheckable(item.command >= 100 && item.command <= 103);
+      action->setData(item.command);
       const int command = item.command;
       connect(action, &QAction::triggered, this, [this, command] {
         if (events_) events_->OnFrameCommand(command);
@@ -211,11 +212,15 @@ bool QtFrame::HandleMenuHelpKey(QKeyEvent* key) {
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   if (menu == nullptr || key->key() != Qt::Key_F1 || events_ == nullptr) return false;
   QAction* action = menu->activeAction();
-  if (action == nullptr || !action->isEnabled()) return true;
+  if (action == nullptr || !action->data().isValid()) return true;
+  // As Enter would, the highlighted item is chosen and the menu closes; in help mode the item
+  // shows its help, which a disabled item has too.
   events_->OnMenuHelpKey();
-  // As Enter would: the highlighted item is chosen, and the menu closes.
-  menu->close();
-  action->trigger();
+  for (QWidget* popup = QApplication::activePopupWidget(); popup != nullptr;
+       popup = QApplication::activePopupWidget()) {
+    popup->close();
+  }
+  events_->OnFrameCommand(action->data().toInt());
   return true;
 }
 

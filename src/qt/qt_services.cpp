@@ -100,13 +100,12 @@ void QtCursor::SetCursor(Cursor cursor) {
   const bool hourglass = cursor == Cursor::Hourglass;
   if (hourglass == hourglass_) return;
   hourglass_ = hourglass;
+  // No events are processed here: a calculation must not be interrupted by a queued command.
   if (hourglass) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
   } else {
     QApplication::restoreOverrideCursor();
   }
-  // Shown at once, even though the calculation keeps the event loop busy.
-  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 class QtHelpViewer::TopicBrowser final : public QTextBrowser {

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "engine/calendar.h"
 #include "platform/headless/headless_platform.h"
@@ -149,6 +150,10 @@ TEST_F(DesktopTest, TabSkipsTheResultField) {
   Key(Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(FormDialog().FocusedId(), 114);
   EXPECT_EQ(Focused(), Widget(114));
+  // A click into the result field leaves the focus where it was.
+  QTest::mouseClick(Widget(107), Qt::LeftButton);
+  EXPECT_EQ(FormDialog().FocusedId(), 114);
+  EXPECT_EQ(Focused(), Widget(114));
 }
 
 TEST_F(DesktopTest, EnterRunsStartAndTheResultIsRed) {
@@ -264,6 +269,22 @@ void SavePicture(const QImage& image, const char* name) {
   EXPECT_TRUE(image.save(path)) << path.toStdString();
 }
 
+// Runs `open`, which opens a modal box over the window, photographs window and box while the
+// box waits, and closes it. True when the box was photographed.
+bool PhotographModal(QWidget& window, const char* name, const std::function<void()>& open) {
+  bool photographed = false;
+  QTimer::singleShot(100, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr) return;
+    const QImage overlay = box->grab().toImage();
+    SavePicture(WindowPicture(window, &overlay, box->windowTitle()), name);
+    photographed = true;
+    box->close();
+  });
+  open();
+  return photographed;
+}
+
 TEST_F(DesktopTest, ScreenshotsOfTheStockOptionForm) {
   QtMessageBoxes boxes;
   const auto opening = std::chrono::steady_clock::now();
@@ -294,30 +315,11 @@ TEST_F(DesktopTest, ScreenshotsOfTheStockOptionForm) {
 
   // A validation message over the form: the box is photographed while it waits.
   Fill(124, "");
-  bool photographed = false;
-  QTimer::singleShot(100, [&] {
-    QWidget* box = QApplication::activeModalWidget();
-    if (box == nullptr) return;
-    const QImage overlay = box->grab().toImage();
-    SavePicture(WindowPicture(*frame_, &overlay, box->windowTitle()), "stock_option_validation");
-    photographed = true;
-    box->close();
-  });
-  QTest::mouseClick(Widget(500), Qt::LeftButton);
-  EXPECT_TRUE(photographed);
+  EXPECT_TRUE(PhotographModal(*frame_, "stock_option_validation",
+                              [&] { QTest::mouseClick(Widget(500), Qt::LeftButton); }));
 
   // The about box.
-  photographed = false;
-  QTimer::singleShot(100, [&] {
-    QWidget* box = QApplication::activeModalWidget();
-    if (box == nullptr) return;
-    const QImage overlay = box->grab().toImage();
-    SavePicture(WindowPicture(*frame_, &overlay, box->windowTitle()), "about_box");
-    photographed = true;
-    box->close();
-  });
-  frame_->MenuAction(307)->trigger();
-  EXPECT_TRUE(photographed);
+  EXPECT_TRUE(PhotographModal(*frame_, "about_box", [&] { frame_->MenuAction(307)->trigger(); }));
 }
 
 }  // namespace
