@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libqt6opengl6-dev qt6-base-dev-tools
   libgl-dev
-  xvfb xauth
+  xvfb xauth x11-utils
   libquantlib0-dev libboost-dev
   fonts-dejavu-core
 )

@@ -8,6 +8,8 @@ if [ "${XVFB_INNER:-}" != 1 ]; then
   exec env XVFB_INNER=1 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$program"
 fi
 
+# The program must talk to the X server, whatever platform the other tests use.
+export QT_QPA_PLATFORM=xcb
 work="$(mktemp -d)"
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
