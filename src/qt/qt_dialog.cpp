@@ -508,7 +508,7 @@ bool QtDialog::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
       if (control->Class() != ControlClass::Edit) break;
       auto* key = static_cast<QKeyEvent*>(event);
-      if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) break;
+      if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) break;
       const QList<uint> characters = key->text().toUcs4();
       if (characters.isEmpty()) break;
       const char32_t character = characters.front();
