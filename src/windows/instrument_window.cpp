@@ -411,7 +411,9 @@ void InstrumentWindow::ClearResult() {
 }
 
 void InstrumentWindow::HideSensitivityValues() {
-  if (!resultShown_ && State().sensitivitiesWanted == 1) {
+  // The values belong to the result they were computed with, whether or not the box was
+  // checked at the last store: without that result they are stale.
+  if (!resultShown_) {
     sensitivitiesShown_ = false;
     ShowSensitivityValues(false);
   }

@@ -129,6 +129,22 @@ TEST_F(StockOptionForm, ValuesOfAnEarlierResultAreNotShownWithALaterOne) {
   EXPECT_NE(form.Text(210), "0,5811");
 }
 
+TEST_F(StockOptionForm, SensitivityValuesGoWithTheirResultWhateverTheBoxSaidAtTheLastStart) {
+  EnterReferenceCase();
+  form.user->Click(kSensitivitiesCheckId);
+  form.Start();
+  form.user->Click(kSensitivitiesCheckId);
+  form.Start();  // stores the box unchecked
+  form.user->Click(kSensitivitiesCheckId);
+  EXPECT_TRUE(form[210].IsVisible());  // still the values of the result on screen
+  form.Enter(116, "600");
+  EXPECT_EQ(form.Text(107), "");
+  EXPECT_FALSE(form[210].IsVisible());
+  form.Start();
+  EXPECT_TRUE(form[210].IsVisible());
+  EXPECT_NE(form.Text(210), "0,5811");
+}
+
 TEST_F(StockOptionForm, AFaultingCalculationShowsString111AndTheFormStaysUsable) {
   EnterReferenceCase();
   form.Enter(114, "0");
