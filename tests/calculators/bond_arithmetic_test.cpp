@@ -392,6 +392,13 @@ TEST(RepoCouponDates, CouponsTheHolderReceives) {
   // Month-end coupons stay on the maturity's day.
   EXPECT_EQ(RepoCouponDates(Day(1, 1, 2005), Day(1, 3, 2006), Day(31, 12, 2010), semi),
             (Dates{Day(31, 12, 2005), Day(30, 6, 2005)}));
+  // The 30th before a coupon on the 31st lies in the ex-coupon period even though no 30E day
+  // separates the two: bought then, the coupon goes to the seller; delivered then, it is still
+  // received.
+  EXPECT_EQ(RepoCouponDates(Day(30, 12, 2004), Day(1, 3, 2006), Day(31, 12, 2010), semi),
+            (Dates{Day(31, 12, 2005), Day(30, 6, 2005)}));
+  EXPECT_EQ(RepoCouponDates(Day(1, 1, 2005), Day(30, 12, 2005), Day(31, 12, 2010), semi),
+            (Dates{Day(31, 12, 2005), Day(30, 6, 2005)}));
 }
 
 TEST(RepoCouponDates, GrowsPastFourHundredDates) {
