@@ -119,13 +119,16 @@ MainWindow::~MainWindow() {
   }
 }
 
-bool MainWindow::BuildForm() {
+bool MainWindow::BuildForm(bool keepValues) {
+  const InstrumentState stored = state_;
   form_.reset();
+  if (keepValues) state_ = stored;
   std::string_view name = FormResourceName(state_.module, state_.kind);
   if (name.empty() || !IsFormAvailable(name)) {
     state_.kind = 0;
     name = FormResourceName(state_.module, 0);
   }
+  formKind_ = state_.kind;
   form_ = forms_(name, state_.module, *this);
   SetCaption(ModuleCaptionPrefix(state_.module));
   if (form_ && !form_->CreateDialogWindow()) form_.reset();
@@ -193,8 +196,11 @@ void MainWindow::OnFrameCommand(int command) {
   if (!IsCommandAvailable(command)) return;
   if (form_ && form_->OnCommand(command)) return;
   if (const int module = CommandModule(command); module >= 0) {
+    // A form's "Art" list stores the fields, sets the kind and posts its own module's command;
+    // such a switch keeps what the user entered. Any other module command starts afresh.
+    const bool kindSwitch = form_ && module == state_.module && state_.kind != formKind_;
     state_.module = static_cast<std::uint8_t>(module);
-    if (!BuildForm()) Close();
+    if (!BuildForm(kindSwitch)) Close();
     return;
   }
   switch (command) {

@@ -44,8 +44,10 @@ class MainWindow final : public HostWindow, public FrameEvents {
   bool InHelpMode() const { return helpMode_; }
   const RecordFilePaths& Paths() const { return paths_; }
 
-  // Destroys the form and builds the one for the module and kind of InstrumentState.
-  bool BuildForm();
+  // Destroys the form and builds the one for the module and kind of InstrumentState. The old
+  // form's destruction resets InstrumentState (keeping module and kind); with `keepValues` the
+  // values it stored come back instead, as a switch of "Art" within a module promises.
+  bool BuildForm(bool keepValues = false);
   // The caption becomes "QVK: " + prefix + title.
   void SetCaption(std::string_view modulePrefix);
   // The caption text after its first "-" and the blank after it becomes the title.
@@ -79,6 +81,7 @@ class MainWindow final : public HostWindow, public FrameEvents {
   FormFactory forms_;
   RecordFilePaths paths_;
   std::unique_ptr<ShellForm> form_;
+  std::uint8_t formKind_ = 0;  // the kind the form on screen was built for
   std::string captionText_;
   std::string title_{kUnnamedTitle};
   bool helpMode_ = false;

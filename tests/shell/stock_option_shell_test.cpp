@@ -71,6 +71,10 @@ TEST_F(StockOptionShellTest, CalculatesAndNewEmptiesTheForm) {
 TEST_F(StockOptionShellTest, KindSwitchRebuildsTheFormOfTheModule) {
   UserDriver user = User();
   user.ScrollTo(165, 70 - 40);  // 40 binomial steps
+  user.Click(124);
+  user.Type("500");
+  user.Click(116);
+  user.Type("550");
   HeadlessDialog* before = platform_.LastDialog();
   user.Choose(135, "Option auf Future");
   frame_.PumpPostedCommands();
@@ -80,6 +84,13 @@ TEST_F(StockOptionShellTest, KindSwitchRebuildsTheFormOfTheModule) {
   EXPECT_EQ(state_.kind, 0);
   EXPECT_EQ(state_.iterations, 40);
   EXPECT_EQ(User()[149].Text(), "40");
+  // The entered values come back in the rebuilt form.
+  EXPECT_EQ(User()[124].Text(), "500,00");
+  EXPECT_EQ(User()[116].Text(), "550,00");
+
+  // A module command of the menu starts afresh.
+  frame_.ChooseMenuItem(100);
+  EXPECT_EQ(User()[124].Text(), "");
 }
 
 TEST_F(StockOptionShellTest, F1HelpOnTheFocusedFieldAndEditCommands) {
