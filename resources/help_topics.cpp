@@ -89,8 +89,9 @@ constexpr HelpTopic kTopics[] = {
      "der Schreibmarke ein. Eingefügter Text wird erst bei Start geprüft: steht dann keine "
      "gültige Zahl im Feld, meldet das Programm es.</p>"},
     {165, "Löschen (Bearbeiten)",
-     "<p><b>Bearbeiten &gt; Löschen</b> (Strg+Entf) löscht den markierten Text des "
-     "Eingabefelds, ohne ihn in die Zwischenablage zu legen.</p>"},
+     "<p><b>Bearbeiten &gt; Löschen</b> löscht den markierten Text des Eingabefelds, ohne "
+     "ihn in die Zwischenablage zu legen. Die Tastenkombination Strg+Entf leert das ganze "
+     "Eingabefeld, gleich was markiert ist.</p>"},
     {175, "Modul Aktien",
      "<p><b>Modul &gt; Aktien</b> (Umschalt+A) zeigt die Instrumente auf Aktien: Option, "
      "Future/Forward und Option auf Future.</p>"},

@@ -63,7 +63,7 @@ constexpr AcceleratorTemplate kAccelerators[] = {
     {K::Delete, 0, kShift, 201},
     {K::Insert, 0, kControl, 202},
     {K::Insert, 0, kShift, 203},
-    {K::Delete, 0, kControl, 204},
+    {K::Delete, 0, kControl, kClearFieldCommand},
     {K::Backspace, 0, kControl | kAlt, 200},
     {K::Tab, 0, 0, 801},
     {K::Tab, 0, kShift, 802},

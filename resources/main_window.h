@@ -6,6 +6,10 @@
 
 namespace qvk {
 
+// The command of Ctrl+Delete: it empties the focused field, where the menu's "&Löschen" (204)
+// deletes only the selection. No menu item sends it.
+inline constexpr int kClearFieldCommand = 205;
+
 extern const MenuTemplate kMainMenu;              // "QVK_MENU"
 extern const AcceleratorTable kMainAccelerators;  // "QVK_ACCELERATOR_TABLE"
 extern const DialogTemplate kAboutDialog;         // "VUR_IDIZOVU"

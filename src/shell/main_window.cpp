@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "resources/main_window.h"
@@ -218,6 +219,7 @@ void MainWindow::OnFrameCommand(int command) {
     case 202:
     case 203:
     case 204:
+    case kClearFieldCommand:
       RunEditCommand(command);
       break;
     case 300:
@@ -251,6 +253,11 @@ void MainWindow::RunEditCommand(int command) {
   Dialog& dialog = form_->FormDialog();
   Control* field = dialog.Find(dialog.FocusedId());
   if (field == nullptr) return;
+  if (command == kClearFieldCommand) {
+    field->SetSelection({0, std::numeric_limits<int>::max()});  // clamped to the text
+    field->RunEditOperation(EditOperation::Clear);
+    return;
+  }
   constexpr EditOperation kOperations[] = {EditOperation::Undo, EditOperation::Cut,
                                            EditOperation::Copy, EditOperation::Paste,
                                            EditOperation::Clear};

@@ -288,6 +288,14 @@ TEST_F(MainWindowTest, EditCommandsWorkOnTheFocusedInputFieldOnly) {
   frame_.PressAccelerator(AcceleratorKey::Backspace, 0, kControl | kAlt);  // undo
   EXPECT_EQ(dialog.Item(124).Text(), "101,5");
 
+  // "Löschen" in the menu deletes the selection; Ctrl+Delete empties the whole field.
+  dialog.Item(124).SetSelection({3, 5});
+  frame_.ChooseMenuItem(204);
+  EXPECT_EQ(dialog.Item(124).Text(), "101");
+  dialog.Item(124).SetSelection({1, 1});
+  frame_.PressAccelerator(AcceleratorKey::Delete, 0, kControl);
+  EXPECT_EQ(dialog.Item(124).Text(), "");
+
   dialog.SetFocus(116);  // a control the form does not count as an input field here
   dialog.Item(116).SetText("abc");
   dialog.Item(116).SetSelection({0, 3});
