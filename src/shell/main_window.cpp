@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 #include <optional>
 
 #include "resources/main_window.h"
@@ -18,6 +19,7 @@ constexpr int kNoticeCaptionString = 1;
 constexpr int kDefaultsNotOpenedString = 85;
 constexpr int kDefaultsNotWrittenString = 86;
 constexpr int kOutOfMemoryString = 87;
+constexpr int kLowMemoryString = 112;
 
 // The file and import commands, present in the menu but not available yet.
 constexpr int kUnavailableCommands[] = {105, 106, 107, 109, 104, 110};
@@ -99,7 +101,7 @@ MainWindow::MainWindow(ShellServices services, InstrumentState& state, FormFacto
     state_.kind = 0;
   }
   title_ = kUnnamedTitle;
-  if (!BuildForm()) {
+  if (!BuildForm() && open_) {
     ShowError(kOutOfMemoryString);
     Close();
   }
@@ -130,9 +132,16 @@ bool MainWindow::BuildForm(bool keepValues) {
     name = FormResourceName(state_.module, 0);
   }
   formKind_ = state_.kind;
-  form_ = forms_(name, state_.module, *this);
-  SetCaption(ModuleCaptionPrefix(state_.module));
-  if (form_ && !form_->CreateDialogWindow()) form_.reset();
+  try {
+    form_ = forms_(name, state_.module, *this);
+    SetCaption(ModuleCaptionPrefix(state_.module));
+    if (form_ && !form_->CreateDialogWindow()) form_.reset();
+  } catch (const std::bad_alloc&) {
+    // Nothing can be relied on any more: say so and end the program.
+    form_.reset();
+    ShowError(kLowMemoryString);
+    Close();
+  }
   return form_ != nullptr;
 }
 

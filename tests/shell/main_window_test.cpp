@@ -100,6 +100,7 @@ class MainWindowTest : public ::testing::Test {
       builtForms_.emplace_back(name);
       const DialogTemplate* dialogTemplate = FindDialogTemplate(name);
       if (dialogTemplate == nullptr || failBuild_) return nullptr;
+      if (outOfMemory_) throw std::bad_alloc();
       auto form = std::make_unique<RecordingForm>(*dialogTemplate, module, host, frame_.Dialogs(),
                                                   state_, formCommands_);
       form_ = form.get();
@@ -121,6 +122,7 @@ class MainWindowTest : public ::testing::Test {
   std::vector<int> formCommands_;
   RecordingForm* form_ = nullptr;
   bool failBuild_ = false;
+  bool outOfMemory_ = false;
   std::unique_ptr<MainWindow> window_;
 };
 
@@ -361,6 +363,28 @@ TEST_F(MainWindowTest, FirstFormThatCannotBeBuiltClosesTheWindow) {
   EXPECT_TRUE(frame_.IsClosed());
   ASSERT_EQ(platform_.Messages().size(), 1u);
   EXPECT_EQ(platform_.Messages()[0].text.rfind("Für dieses Programm steht nicht genügend", 0), 0u);
+}
+
+TEST_F(MainWindowTest, RunningOutOfMemoryWhileBuildingAFormEndsTheProgram) {
+  const auto saysLowMemory = [this] {
+    ASSERT_EQ(platform_.Messages().size(), 1u);
+    const RecordedMessage& message = platform_.Messages()[0];
+    EXPECT_EQ(message.text.rfind("Der Arbeitsspeicher wird knapp. Aus Sicherheitsgründen", 0), 0u);
+    EXPECT_EQ(message.caption, "Fehlermeldung im Zandorix");
+    EXPECT_EQ(message.icon, MessageIcon::Information);
+  };
+  MainWindow& window = Open();
+  outOfMemory_ = true;
+  frame_.ChooseMenuItem(108);
+  EXPECT_FALSE(window.IsOpen());
+  EXPECT_TRUE(frame_.IsClosed());
+  saysLowMemory();
+
+  // At start the same box, and not the one about a first form that cannot be built.
+  window_.reset();
+  platform_.ClearMessages();
+  EXPECT_FALSE(Open().IsOpen());
+  saysLowMemory();
 }
 
 TEST_F(MainWindowTest, SecondInstanceIsRefused) {
