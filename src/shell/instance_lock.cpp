@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,8 +21,16 @@ std::filesystem::path InstanceLockPath() {
 }
 
 std::optional<InstanceLock> InstanceLock::Acquire(const std::filesystem::path& path) {
-  const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  // The file may lie in a directory that other users can write to: a link put in its place is
+  // not followed, and a file that is not this user's own cannot stand for a running instance.
+  const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (descriptor < 0) return InstanceLock(-1);
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+      status.st_uid != geteuid()) {
+    close(descriptor);
+    return InstanceLock(-1);
+  }
   if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
     const bool held = errno == EWOULDBLOCK;
     close(descriptor);

@@ -15,7 +15,8 @@ std::filesystem::path InstanceLockPath();
 class InstanceLock {
  public:
   // The lock, or none when another instance holds it. A lock file that cannot be created
-  // counts as free, so that a missing runtime directory does not keep the program from starting.
+  // counts as free, so that a missing runtime directory does not keep the program from starting;
+  // so does a link or a file of another user in its place.
   static std::optional<InstanceLock> Acquire(const std::filesystem::path& path);
 
   InstanceLock(InstanceLock&& other) noexcept;
