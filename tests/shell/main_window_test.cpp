@@ -1,6 +1,9 @@
 #include "shell/main_window.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -419,6 +422,29 @@ TEST_F(MainWindowTest, ApplicationRunsTheLoopWhenAlone) {
   EXPECT_EQ(builtForms_, std::vector<std::string>{"QVK_AKTIEN_OPTION"});
   // The lock went with the program.
   EXPECT_TRUE(InstanceLock::Acquire(directory_ / "qvk.lock").has_value());
+}
+
+// The lock file may lie in a directory that every user can write to, so it must not let
+// somebody else keep the program from starting or make it create files elsewhere.
+TEST_F(MainWindowTest, ALinkInPlaceOfTheLockFileIsNotFollowed) {
+  const std::filesystem::path target = directory_ / "elsewhere";
+  const std::filesystem::path lockFile = directory_ / "qvk.lock";
+  std::filesystem::create_symlink(target, lockFile);
+  EXPECT_TRUE(InstanceLock::Acquire(lockFile).has_value());
+  EXPECT_FALSE(std::filesystem::exists(target));
+}
+
+TEST_F(MainWindowTest, ALockFileOfAnotherUserDoesNotKeepTheProgramFromStarting) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+  const std::filesystem::path lockFile = directory_ / "qvk.lock";
+  std::ofstream(lockFile).put('x');
+  ASSERT_EQ(chown(lockFile.c_str(), 4321, 4321), 0);
+  std::filesystem::permissions(lockFile, std::filesystem::perms::all);
+  const int other = open(lockFile.c_str(), O_RDWR);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+  EXPECT_TRUE(InstanceLock::Acquire(lockFile).has_value());
+  close(other);
 }
 
 }  // namespace
