@@ -48,7 +48,7 @@ inline std::uint8_t& ExerciseStyle(InstrumentState& s) { return s.exerciseStyle;
 inline constexpr bool kRequired = true;
 inline constexpr bool kOptional = false;
 
-struct FieldSpec {
+struct FieldDefinition {
   int id = 0;
   FieldClass fieldClass = FieldClass::Text;
   int decimals = 0;    // Real, Dividend
@@ -64,27 +64,27 @@ struct FieldSpec {
   int value = 0;
 };
 
-constexpr FieldSpec RealField(int id, int decimals, int messageId, bool required,
+constexpr FieldDefinition RealField(int id, int decimals, int messageId, bool required,
                               RealMember real = nullptr) {
   return {id, FieldClass::Real, decimals, messageId, required, 0, real, nullptr, nullptr, 0};
 }
-constexpr FieldSpec DividendField(int id, int decimals, int messageId, int linkedDateId,
+constexpr FieldDefinition DividendField(int id, int decimals, int messageId, int linkedDateId,
                                   RealMember firstAmount) {
   return {id, FieldClass::Dividend, decimals, messageId, kOptional, linkedDateId,
           firstAmount, nullptr, nullptr, 0};
 }
-constexpr FieldSpec DateField(int id, int messageId, bool required, DateMember date) {
+constexpr FieldDefinition DateField(int id, int messageId, bool required, DateMember date) {
   return {id, FieldClass::Date, 0, messageId, required, 0, nullptr, date, nullptr, 0};
 }
-constexpr FieldSpec RadioField(int id, ByteMember byte = nullptr, int value = 0) {
+constexpr FieldDefinition RadioField(int id, ByteMember byte = nullptr, int value = 0) {
   return {id, FieldClass::Radio, 0, 0, false, 0, nullptr, nullptr, byte, value};
 }
-constexpr FieldSpec CheckField(int id, ByteMember byte = nullptr) {
+constexpr FieldDefinition CheckField(int id, ByteMember byte = nullptr) {
   return {id, FieldClass::CheckBox, 0, 0, false, 0, nullptr, nullptr, byte, 1};
 }
-constexpr FieldSpec ComboField(int id) { return {id, FieldClass::ComboBox}; }
-constexpr FieldSpec ScrollField(int id) { return {id, FieldClass::ScrollBar}; }
-constexpr FieldSpec TextField(int id) { return {id, FieldClass::Text}; }
+constexpr FieldDefinition ComboField(int id) { return {id, FieldClass::ComboBox}; }
+constexpr FieldDefinition ScrollField(int id) { return {id, FieldClass::ScrollBar}; }
+constexpr FieldDefinition TextField(int id) { return {id, FieldClass::Text}; }
 
 // A calculation-mode radio: the calcMode code it stands for, the field that receives the
 // result in that mode and the caption drawn in the result colour with it.

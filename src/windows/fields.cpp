@@ -25,7 +25,7 @@ bool IsSentinel(double value) { return value == kEmptyReal || value == kInvalidR
 
 }  // namespace
 
-Control& FormField::Window() const { return form_.Item(spec_.id); }
+Control& FormField::Window() const { return form_.Item(definition_.id); }
 
 void FormField::OnCharacter(char32_t character) { PassOn(character); }
 
@@ -37,9 +37,9 @@ void FormField::SelectFirstCharacters() const {
 
 bool FormField::ReportInvalid(std::string_view fallback, std::string_view caption,
                               bool selectAll) const {
-  const std::optional<std::string_view> text = LoadString(spec_.messageId);
+  const std::optional<std::string_view> text = LoadString(definition_.messageId);
   form_.Messages().Show(text ? *text : fallback, caption, MessageIcon::None, MessageButtons::Ok);
-  form_.GetDialog().SetFocus(spec_.id);
+  form_.GetDialog().SetFocus(definition_.id);
   if (selectAll) Window().SetSelection({0, Length(Window())});
   return false;
 }
@@ -55,7 +55,7 @@ void RealEdit::SetValue(double x) {
     control.SetText("");
     return;
   }
-  control.SetText(FormatReal(x, spec_.decimals));
+  control.SetText(FormatReal(x, definition_.decimals));
   if (before.start != before.end) control.SetSelection({0, Length(control)});
 }
 
@@ -64,13 +64,13 @@ void RealEdit::Reformat() {
   if (IsSentinel(value)) return;
   Control& control = Window();
   const TextSelection before = control.Selection();
-  control.SetText(FormatReal(value, spec_.decimals));
+  control.SetText(FormatReal(value, definition_.decimals));
   if (before.start != before.end) control.SetSelection({0, Length(control) - 1});
 }
 
 bool RealEdit::IsValid() const {
   if (!IsSentinel(GetValue())) return true;
-  return form_.ResultFieldId() == spec_.id || !required_;
+  return form_.ResultFieldId() == definition_.id || !required_;
 }
 
 bool RealEdit::Validate() {
@@ -99,7 +99,7 @@ void RealEdit::OnCharacter(char32_t character) {
 }
 
 void RealEdit::OnFocusGained(int previousId) {
-  if (form_.ResultFieldId() == spec_.id || spec_.id >= kFirstSettlementResultId) {
+  if (form_.ResultFieldId() == definition_.id || definition_.id >= kFirstSettlementResultId) {
     form_.GetDialog().SetFocus(previousId);
     return;
   }
@@ -109,8 +109,8 @@ void RealEdit::OnFocusGained(int previousId) {
 
 void RealEdit::OnLeftButtonDown() {
   const int result = form_.ResultFieldId();
-  if ((result != 0 && result != spec_.id) ||
-      (result == 0 && spec_.id < kFirstSettlementResultId)) {
+  if ((result != 0 && result != definition_.id) ||
+      (result == 0 && definition_.id < kFirstSettlementResultId)) {
     form_.ClearResult();
   }
 }
@@ -118,14 +118,14 @@ void RealEdit::OnLeftButtonDown() {
 // ---- RealEditDiv
 
 void RealEditDiv::UpdateLinkedDate() {
-  Control* date = form_.GetDialog().Find(spec_.linkedDateId);
+  Control* date = form_.GetDialog().Find(definition_.linkedDateId);
   if (date == nullptr) return;
   const double value = GetValue();
   if (!IsSentinel(value) && !Window().Text().empty()) {
     date->SetEnabled(true);
     return;
   }
-  const double* amounts = &spec_.real(form_.State());
+  const double* amounts = &definition_.real(form_.State());
   double others = 0.0;
   for (int slot = 0; slot < 4; ++slot) {
     if (slot != form_.DividendSlot()) others += amounts[slot];
@@ -150,8 +150,8 @@ void RealEditDiv::OnLeftButtonDown() {
 
 // ---- DateEdit
 
-DateEdit::DateEdit(InstrumentWindow& form, const FieldSpec& spec)
-    : FormField(form, spec), lastText_(FormatDayNumber(std::string(kPattern), Today())) {}
+DateEdit::DateEdit(InstrumentWindow& form, const FieldDefinition& definition)
+    : FormField(form, definition), lastText_(FormatDayNumber(std::string(kPattern), Today())) {}
 
 std::string DateEdit::Expanded() const {
   std::u32string text = DecodeUtf8(Window().Text());
@@ -233,9 +233,9 @@ void DateEdit::OnLeftButtonDown() { form_.ClearResult(); }
 // ---- RadioButton
 
 void RadioButton::Check() {
-  for (const ControlTemplate& mate : GroupOf(form_.GetDialog().Template(), spec_.id)) {
+  for (const ControlTemplate& mate : GroupOf(form_.GetDialog().Template(), definition_.id)) {
     if (mate.controlClass == ControlClass::RadioButton) {
-      form_.Item(mate.id).SetChecked(mate.id == spec_.id);
+      form_.Item(mate.id).SetChecked(mate.id == definition_.id);
     }
   }
 }

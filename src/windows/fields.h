@@ -17,15 +17,15 @@ class InstrumentWindow;
 
 class FormField {
  public:
-  FormField(InstrumentWindow& form, const FieldSpec& spec)
-      : form_(form), spec_(spec), required_(spec.required) {}
+  FormField(InstrumentWindow& form, const FieldDefinition& definition)
+      : form_(form), definition_(definition), required_(definition.required) {}
   virtual ~FormField() = default;
   FormField(const FormField&) = delete;
   FormField& operator=(const FormField&) = delete;
 
   virtual std::string_view ClassName() const = 0;
-  int Id() const { return spec_.id; }
-  const FieldSpec& Spec() const { return spec_; }
+  int Id() const { return definition_.id; }
+  const FieldDefinition& Definition() const { return definition_; }
   Control& Window() const;  // the control of the form's dialog
   // An empty field blocks the calculation (some forms make a field required while a check box
   // is checked).
@@ -49,7 +49,7 @@ class FormField {
   bool ReportInvalid(std::string_view fallback, std::string_view caption, bool selectAll) const;
 
   InstrumentWindow& form_;
-  const FieldSpec& spec_;
+  const FieldDefinition& definition_;
   bool required_;
 };
 
@@ -59,7 +59,8 @@ class RealEdit : public FormField {
   static constexpr double kMinValue = 0.0;
   static constexpr double kMaxValue = 1e11;  // bound of the + and - keys
 
-  RealEdit(InstrumentWindow& form, const FieldSpec& spec) : FormField(form, spec) {}
+  RealEdit(InstrumentWindow& form, const FieldDefinition& definition)
+      : FormField(form, definition) {}
   std::string_view ClassName() const override { return "RealEdit"; }
 
   double GetValue() const;
@@ -78,7 +79,8 @@ class RealEdit : public FormField {
 // amount is given.
 class RealEditDiv final : public RealEdit {
  public:
-  RealEditDiv(InstrumentWindow& form, const FieldSpec& spec) : RealEdit(form, spec) {}
+  RealEditDiv(InstrumentWindow& form, const FieldDefinition& definition)
+      : RealEdit(form, definition) {}
   std::string_view ClassName() const override { return "RealEditDiv"; }
 
   void UpdateLinkedDate();
@@ -92,7 +94,7 @@ class DateEdit final : public FormField {
  public:
   static constexpr std::string_view kPattern = "dd/mm/yyyy";  // "/": the locale separator
 
-  DateEdit(InstrumentWindow& form, const FieldSpec& spec);
+  DateEdit(InstrumentWindow& form, const FieldDefinition& definition);
   std::string_view ClassName() const override { return "DateEdit"; }
 
   DayNumber GetValue();
@@ -117,7 +119,8 @@ class DateEdit final : public FormField {
 
 class RadioButton final : public FormField {
  public:
-  RadioButton(InstrumentWindow& form, const FieldSpec& spec) : FormField(form, spec) {}
+  RadioButton(InstrumentWindow& form, const FieldDefinition& definition)
+      : FormField(form, definition) {}
   std::string_view ClassName() const override { return "RadioButton"; }
   // Checks this button and unchecks the other radios of its group.
   void Check();

@@ -86,14 +86,20 @@ void InstrumentWindow::Destroy() {
 
 void InstrumentWindow::InitControls() {
   fields_.clear();
-  for (const FieldSpec& spec : description_.fields) {
-    switch (spec.fieldClass) {
-      case FieldClass::Real: fields_.push_back(std::make_unique<RealEdit>(*this, spec)); break;
-      case FieldClass::Dividend:
-        fields_.push_back(std::make_unique<RealEditDiv>(*this, spec));
+  for (const FieldDefinition& definition : description_.fields) {
+    switch (definition.fieldClass) {
+      case FieldClass::Real:
+        fields_.push_back(std::make_unique<RealEdit>(*this, definition));
         break;
-      case FieldClass::Date: fields_.push_back(std::make_unique<DateEdit>(*this, spec)); break;
-      case FieldClass::Radio: fields_.push_back(std::make_unique<RadioButton>(*this, spec)); break;
+      case FieldClass::Dividend:
+        fields_.push_back(std::make_unique<RealEditDiv>(*this, definition));
+        break;
+      case FieldClass::Date:
+        fields_.push_back(std::make_unique<DateEdit>(*this, definition));
+        break;
+      case FieldClass::Radio:
+        fields_.push_back(std::make_unique<RadioButton>(*this, definition));
+        break;
       default: break;
     }
   }
@@ -135,13 +141,13 @@ InstrumentWindow::TransferSlot& InstrumentWindow::Slot(int id) {
 
 void InstrumentWindow::TransferToControls() {
   for (std::size_t i = 0; i < description_.fields.size(); ++i) {
-    const FieldSpec& spec = description_.fields[i];
+    const FieldDefinition& definition = description_.fields[i];
     const TransferSlot& slot = transfer_[i];
-    Control& control = Item(spec.id);
-    switch (spec.fieldClass) {
+    Control& control = Item(definition.id);
+    switch (definition.fieldClass) {
       case FieldClass::Real:
-      case FieldClass::Dividend: Real(spec.id).SetValue(slot.real); break;
-      case FieldClass::Date: Date(spec.id).SetValue(slot.date); break;
+      case FieldClass::Dividend: Real(definition.id).SetValue(slot.real); break;
+      case FieldClass::Date: Date(definition.id).SetValue(slot.date); break;
       case FieldClass::Radio:
       case FieldClass::CheckBox: control.SetChecked(slot.checked); break;
       case FieldClass::ComboBox:
@@ -160,13 +166,13 @@ void InstrumentWindow::TransferToControls() {
 
 void InstrumentWindow::TransferFromControls() {
   for (std::size_t i = 0; i < description_.fields.size(); ++i) {
-    const FieldSpec& spec = description_.fields[i];
+    const FieldDefinition& definition = description_.fields[i];
     TransferSlot& slot = transfer_[i];
-    Control& control = Item(spec.id);
-    switch (spec.fieldClass) {
+    Control& control = Item(definition.id);
+    switch (definition.fieldClass) {
       case FieldClass::Real:
-      case FieldClass::Dividend: slot.real = Real(spec.id).GetValue(); break;
-      case FieldClass::Date: slot.date = Date(spec.id).GetValue(); break;
+      case FieldClass::Dividend: slot.real = Real(definition.id).GetValue(); break;
+      case FieldClass::Date: slot.date = Date(definition.id).GetValue(); break;
       case FieldClass::Radio:
       case FieldClass::CheckBox: slot.checked = control.IsChecked(); break;
       case FieldClass::ComboBox:
@@ -186,33 +192,33 @@ void InstrumentWindow::TransferFromControls() {
 void InstrumentWindow::LoadFields() {
   InstrumentState& state = State();
   for (std::size_t i = 0; i < description_.fields.size(); ++i) {
-    const FieldSpec& spec = description_.fields[i];
+    const FieldDefinition& definition = description_.fields[i];
     TransferSlot& slot = transfer_[i];
     slot = TransferSlot{};
-    switch (spec.fieldClass) {
+    switch (definition.fieldClass) {
       case FieldClass::Real:
       case FieldClass::Dividend:
-        if (spec.real != nullptr) slot.real = spec.real(state);
+        if (definition.real != nullptr) slot.real = definition.real(state);
         break;
       case FieldClass::Date:
-        if (spec.date != nullptr) slot.date = spec.date(state);
+        if (definition.date != nullptr) slot.date = definition.date(state);
         break;
       case FieldClass::Radio:
-        if (spec.byte != nullptr) slot.checked = spec.byte(state) == spec.value;
+        if (definition.byte != nullptr) slot.checked = definition.byte(state) == definition.value;
         break;
       case FieldClass::CheckBox:
-        if (spec.byte != nullptr) slot.checked = spec.byte(state) == 1;
+        if (definition.byte != nullptr) slot.checked = definition.byte(state) == 1;
         break;
       default: break;
     }
   }
   // A byte that matches none of its radios checks the first of them.
   for (std::size_t i = 0; i < description_.fields.size(); ++i) {
-    const FieldSpec& spec = description_.fields[i];
-    if (spec.fieldClass != FieldClass::Radio || spec.byte == nullptr) continue;
+    const FieldDefinition& definition = description_.fields[i];
+    if (definition.fieldClass != FieldClass::Radio || definition.byte == nullptr) continue;
     bool matched = false;
     for (std::size_t k = 0; k < description_.fields.size(); ++k) {
-      matched = matched || (description_.fields[k].byte == spec.byte && transfer_[k].checked);
+      matched = matched || (description_.fields[k].byte == definition.byte && transfer_[k].checked);
     }
     if (!matched) transfer_[i].checked = true;
   }
@@ -231,8 +237,8 @@ void InstrumentWindow::LoadFields() {
     Slot(description_.dividendNumberId).text = std::to_string(1);
     dividendSlot_ = 0;
   }
-  for (const FieldSpec& spec : description_.fields) {
-    if (spec.id == kIterationsScrollId) {
+  for (const FieldDefinition& definition : description_.fields) {
+    if (definition.id == kIterationsScrollId) {
       TransferSlot& scroll = Slot(kIterationsScrollId);
       scroll.range = {kIterationsLow, kIterationsHigh};
       scroll.position = kIterationsMirror - state.iterations;
@@ -245,27 +251,29 @@ void InstrumentWindow::StoreFields() {
   TransferFromControls();
   InstrumentState& state = State();
   for (std::size_t i = 0; i < description_.fields.size(); ++i) {
-    const FieldSpec& spec = description_.fields[i];
+    const FieldDefinition& definition = description_.fields[i];
     const TransferSlot& slot = transfer_[i];
-    switch (spec.fieldClass) {
+    switch (definition.fieldClass) {
       case FieldClass::Real:
-        if (spec.real != nullptr) spec.real(state) = slot.real;
+        if (definition.real != nullptr) definition.real(state) = slot.real;
         break;
-      case FieldClass::Dividend: (&spec.real(state))[dividendSlot_] = slot.real; break;
+      case FieldClass::Dividend: (&definition.real(state))[dividendSlot_] = slot.real; break;
       case FieldClass::Date:
-        if (spec.date != nullptr) spec.date(state) = slot.date;
+        if (definition.date != nullptr) definition.date(state) = slot.date;
         break;
       case FieldClass::Radio:
-        if (spec.byte != nullptr && slot.checked) {
-          spec.byte(state) = static_cast<std::uint8_t>(spec.value);
+        if (definition.byte != nullptr && slot.checked) {
+          definition.byte(state) = static_cast<std::uint8_t>(definition.value);
         }
         break;
       case FieldClass::CheckBox:
-        if (spec.byte != nullptr) spec.byte(state) = slot.checked ? 1 : 0;
-        if (spec.id == kSensitivitiesCheckId) state.sensitivitiesWanted = slot.checked ? 1 : 0;
+        if (definition.byte != nullptr) definition.byte(state) = slot.checked ? 1 : 0;
+        if (definition.id == kSensitivitiesCheckId) {
+          state.sensitivitiesWanted = slot.checked ? 1 : 0;
+        }
         break;
       case FieldClass::ScrollBar:
-        if (spec.id == kIterationsScrollId) {
+        if (definition.id == kIterationsScrollId) {
           state.iterations = static_cast<std::int16_t>(kIterationsMirror - slot.position);
         }
         break;
@@ -526,7 +534,7 @@ void InstrumentWindow::OnKindSelected() {
 void InstrumentWindow::OnDividendScroll() {
   ClearResult();
   RealEditDiv* amount = DividendAmountField();
-  double* amounts = &amount->Spec().real(State());
+  double* amounts = &amount->Definition().real(State());
   amounts[dividendSlot_] = amount->GetValue();
   const int position = Item(description_.dividendScrollId).Position();
   dividendSlot_ = kDividendSlots - position;

@@ -40,7 +40,7 @@ struct FormDescription {
   const DialogTemplate& dialog;
   std::uint8_t module = 0;
   std::uint8_t kind = 0;
-  std::span<const FieldSpec> fields;  // creation order
+  std::span<const FieldDefinition> fields;  // creation order
   std::span<const ModeSpec> modes;    // the first is the theoretical value, calcMode 0
   std::span<const KindChoice> kinds;  // items of the "Art" list 135
   std::span<const HelpEntry> help;

@@ -35,7 +35,7 @@ constexpr int kImpliedVolatilityMode = 110;
 
 constexpr int kMaxDaysToExpiry = 9131;  // 25 years
 
-constexpr FieldSpec kFields[] = {
+constexpr FieldDefinition kFields[] = {
     ComboField(kKindComboId),
     RealField(kKurs, 2, 3, kRequired, member::Real<9>),
     RealField(kBasispreis, 2, 6, kRequired, member::Real<0>),

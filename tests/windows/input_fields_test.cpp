@@ -42,8 +42,12 @@ TEST_F(InputFields, PlusAndMinusStepARealWithinItsBounds) {
     char key;
     const char* after;
   } cases[] = {
-      {"5", '+', "6,00"},   {"5", '-', "4,00"},    {"0,5", '-', "0,5"}, {"", '+', ""},
-      {"", '-', ""},        {"99999999999", '-', "99999999998,00"},
+      {"5", '+', "6,00"},
+      {"5", '-', "4,00"},
+      {"0,5", '-', "0,5"},
+      {"", '+', ""},
+      {"", '-', ""},
+      {"99999999999", '-', "99999999998,00"},
       {"99999999999", '+', "99999999999"},  // the bound less one
   };
   for (const auto& c : cases) {
@@ -93,7 +97,7 @@ TEST_F(InputFields, DatesStepByADayAndExpandAgainstTheLastDate) {
   EXPECT_EQ(form.Text(120), "30.12.1992");
 
   form.Enter(118, "09.11.1991");
-  form.user->Type("+");  // the field writes 10.11.1991, its last date now
+  form.user->Type("+");    // the field writes 10.11.1991, its last date now
   form.Enter(118, "5-3");  // a short text takes the key as the separator
   EXPECT_EQ(form.Text(118), "5.3");
   form.user->Press(Key::Tab);
@@ -107,8 +111,8 @@ TEST_F(InputFields, DatesStepByADayAndExpandAgainstTheLastDate) {
 
 TEST_F(InputFields, AnEmptyDateWithoutAStringOfItsOwnAsksForTheForm) {
   // A date field whose message has no text falls back on its last date.
-  const FieldSpec spec = DateField(120, 999, kRequired, member::Date3);
-  DateEdit date(form.Window(), spec);
+  const FieldDefinition definition = DateField(120, 999, kRequired, member::Date3);
+  DateEdit date(form.Window(), definition);
   form[120].SetText("");
   EXPECT_FALSE(date.Validate());
   ASSERT_EQ(form.Messages().size(), 1u);
