@@ -10,6 +10,7 @@ packages=(
   xvfb xauth x11-utils
   libquantlib0-dev libboost-dev
   fonts-dejavu-core
+  qt6-charts-dev qt6-translations-l10n locales openbox
 )
 
 if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
