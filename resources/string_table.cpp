@@ -45,8 +45,17 @@ constexpr StringEntry kStrings[] = {
     {26, "Der Wert für den Nominalzins der CTD-Anleihe ist ungültig. Geben Sie bitte einen gültigen Wert ein. "},
     {27, "Der Wert für den Terminkurs ist ungültig. Geben Sie bitte einen gültigen Wert ein. "},
     // Dates that do not fit the instrument.
+    {40, "Das eingegebene Fälligkeitsdatum der Anleihe ist zu klein. Es muß größer als das "
+         "Berechnungsdatum und mindestens so groß wie das Verfalldatum der Option sei."},
+    {41, "Das eingegebene Fälligkeitsdatum der Anleihe ist zu groß. Es darf aus "
+         "berechnungstechnischen Gründen nicht mehr als 250 Jahre nach dem Berechnungsdatum "
+         "liegen."},
     {42, "Die eingegebene Option ist verfallen. Korrigieren Sie bitte das Verfall- und/oder "
          "das Berechnungsdatum."},
+    {43, "Das Lieferdatum darf nicht vor dem Berechnungsdatum liegen. Korrigieren Sie es bitte "
+         "entsprechend."},
+    {44, "Das Lieferdatum ist zu groß. Es darf aus berechnungstechnischen Gründen maximal 25 "
+         "Jahre nach dem Berechnungsdatum liegen. Korrigieren Sie es bitte entsprechend."},
     {45, "Die vorgegebene Restlaufzeit der Option ist zu groß. Das Verfalldatum darf aus "
          "berechnungstechnischen Gründen maximal 25 Jahre nach dem Berechnungsdatum liegen. "
          "Korrigieren Sie bitte das Verfall- und/oder das Berechnungsdatum."},
@@ -54,10 +63,23 @@ constexpr StringEntry kStrings[] = {
          "dem Berechnungsdatum. Geben Sie bitte ein Dividendendatum ein, das größer als das "
          "Berechnungsdatum ist."},
     {47, "Das Dividendendatum ist kein gültiges Datum. Geben Sie bitte hierfür ein Datum ein."},
+    {48, "Das eingegebene Fälligkeitsdatum der Anleihe ist zu klein. Es muß größer als das "
+         "Berechnungsdatum sein."},
+    {49, "Das eingegebene Fälligkeitsdatum der Anleihe ist zu klein. Es muß größer als das "
+         "Berechnungsdatum und mindestens so groß wie das Lieferdatum sein."},
+    {50, "Das eingegebene Fälligkeitsdatum der CTD-Anleihe ist zu klein. Es muß größer als das "
+         "Berechnungsdatum und mindestens so groß wie das Lieferdatum sein."},
+    {51, "Das eingegebene Fälligkeitsdatum der CTD-Anleihe ist zu groß. Es darf aus "
+         "berechnungstechnischen Gründen nicht mehr als 250 Jahre nach dem Berechnungsdatum "
+         "liegen."},
+    {52, "Das Lieferdatum ist zu groß. Es darf aus berechnungstechnischen Gründen maximal 250 "
+         "Jahre nach dem Berechnungsdatum liegen. Korrigieren Sie es bitte entsprechend."},
     // The data file and the defaults file.
     {80, "Die Datei hat nicht die richtige Versionsnummer. Bitte löschen Sie die Datei bei "
          "nächster Gelegenheit."},
     {81, "Diese Datei ist keine QVK-Datei."},
+    {83, "Die ausgewählte Datei konnte zwar geöffnet, aber nicht geschrieben werden."},
+    {84, "Die gewünschte Datei konnte nicht geöffnet werden."},
     {85, "Die Datei 'default.qvk' konnte nicht geöffnet werden."},
     {86, "Die Datei 'default.qvk' konnte zwar geöffnet, aber nicht geschrieben werden."},
     {87, "Für dieses Programm steht nicht genügend Speicher zur Verfügung. Bitte schließen Sie "
@@ -70,6 +92,10 @@ constexpr StringEntry kStrings[] = {
     {112, "Der Arbeitsspeicher wird knapp. Aus Sicherheitsgründen wird das Programm daher "
           "beendet. Schließen Sie bitte eine oder mehrere andere Anwendungen und starten Sie "
           "dann den Zandorix erneut."},
+    {120, "Zu dem eingegebenen Wert gibt es im zulässigen Bereich keine Lösung. Prüfen Sie bitte "
+          "die Eingaben."},
+    {121, "Bei der Bearbeitung ist ein interner Fehler aufgetreten. Ihre Eingaben bleiben "
+          "erhalten; speichern Sie sie bitte und starten Sie das Programm neu."},
 };
 
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),
