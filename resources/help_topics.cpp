@@ -1,5 +1,9 @@
 #include "resources/help_topics.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace qvk {
 
 namespace {
@@ -228,7 +232,20 @@ constexpr HelpTopic kTopics[] = {
 }  // namespace
 
 std::span<const HelpTopic> HelpTopics() {
-  return kTopics;
+  static const std::vector<HelpTopic> topics = [] {
+    std::vector<HelpTopic> all(std::begin(kTopics), std::end(kTopics));
+    for (const std::span<const HelpTopic> group :
+         {StockFutureHelpTopics(), CurrencyHelpTopics(), CommodityHelpTopics(),
+          BondOptionHelpTopics(), BondFutureHelpTopics(), FileCommandHelpTopics(),
+          WindowHelpTopics(), AnalysisHelpTopics()}) {
+      all.insert(all.end(), group.begin(), group.end());
+    }
+    std::stable_sort(all.begin(), all.end(), [](const HelpTopic& a, const HelpTopic& b) {
+      return a.context < b.context;
+    });
+    return all;
+  }();
+  return topics;
 }
 
 }  // namespace qvk
