@@ -4,22 +4,41 @@
 // Black model); with the foreign rate as income yield it is the Garman-Kohlhagen model.
 
 #include "engine/input_preparation.h"
+#include "engine/numerics.h"
 #include "engine/pricing_inputs.h"
+#include "engine/sensitivities.h"
 
 namespace qvk {
 
+// Everything the value and its derivatives share, formed once per price.
 struct ClosedForm {
-  PreparedInputs prepared;
+  // The prepared inputs that the formulas read (PreparedInputs).
+  double spot = 0.0;
+  double time = 0.0;
+  double rate = 0.0;
+  double yield = 0.0;  // the effective yield q
+  double dividendPresentValue = 0.0;
+  double dividendDuration = 0.0;
+  double carryCost = 0.0;
+  double convenienceYield = 0.0;
   double strike = 0.0;
   double volatility = 0.0;
-  double rootTime = 0.0;  // √T
+  double rootTime = 0.0;       // √T
+  double sigmaRootTime = 0.0;  // σ√T
+  double logMoneyness = 0.0;   // ln(S / K)
   double d1 = 0.0;
   double d2 = 0.0;
-  double yieldGrowth = 0.0;  // E_q = exp(q × T)
-  double rateGrowth = 0.0;   // E_r = exp(r_c × T)
+  double yieldGrowth = 0.0;   // E_q = exp(q × T)
+  double rateGrowth = 0.0;    // E_r = exp(r_c × T)
+  double spotFactor = 0.0;    // S / E_q
+  double strikeFactor = 0.0;  // K / E_r
+  NormalValues atD1;          // N(±d1), n(d1)
+  NormalValues atD2;          // N(±d2), n(d2)
 };
 
-ClosedForm MakeClosedForm(const PreparedInputs& prepared, double strike, double volatility);
+// Prepares the inputs at the given price (PrepareInputs) and forms the terms there.
+ClosedForm MakeClosedForm(const PricingInputs& inputs, double spot, DividendTreatment treatment,
+                          double strike, double volatility);
 
 // The value of the call or put, as a difference that can come out a rounding below zero.
 double ClosedFormValue(const ClosedForm& form, OptionType type);
@@ -33,5 +52,10 @@ double ClosedFormGamma(const PricingInputs& inputs, const ClosedForm& form);
 double ClosedFormRho(const PricingInputs& inputs, const ClosedForm& form);
 double ClosedFormTheta(const PricingInputs& inputs, const ClosedForm& form);
 double ClosedFormVega(const ClosedForm& form);
+
+// All five derivatives at once (Omega is left as it is), each exactly as the function of its
+// name gives it.
+void ClosedFormDerivatives(const PricingInputs& inputs, const ClosedForm& form,
+                           Sensitivities& sensitivities);
 
 }  // namespace qvk

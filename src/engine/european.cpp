@@ -11,8 +11,8 @@ namespace qvk {
 namespace {
 
 ClosedForm EuropeanForm(const PricingInputs& inputs) {
-  return MakeClosedForm(PrepareInputs(inputs, inputs.first, DividendTreatment::kReducePrice),
-                        inputs.second, inputs.third);
+  return MakeClosedForm(inputs, inputs.first, DividendTreatment::kReducePrice, inputs.second,
+                        inputs.third);
 }
 
 }  // namespace
@@ -45,11 +45,7 @@ double EuropeanSensitivities(const PricingInputs& inputs, Sensitivities& sensiti
   const ClosedForm form = EuropeanForm(inputs);
   const double value = std::fabs(ClosedFormValue(form, inputs.optionType));
   Sensitivities s;
-  s.delta = ClosedFormDelta(inputs, form);
-  s.gamma = ClosedFormGamma(inputs, form);
-  s.rho = ClosedFormRho(inputs, form);
-  s.theta = ClosedFormTheta(inputs, form);
-  s.vega = ClosedFormVega(form);
+  ClosedFormDerivatives(inputs, form, s);
   s.omega = s.delta * inputs.first / value;
   RequireFinite(s);
   sensitivities = s;
