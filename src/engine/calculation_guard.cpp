@@ -37,8 +37,8 @@ bool CalculationGuard::Run(const std::function<void()>& calculation) {
   return Guarded([&] { calculation(); });
 }
 
-void RequireFinite(double value) {
-  if (!std::isfinite(value)) throw CalculationError("result is not finite");
+void ThrowNotFinite() {
+  throw CalculationError("result is not finite");
 }
 
 }  // namespace qvk

@@ -136,11 +136,8 @@ double VegaOf(const ClosedForm& f, double moneynessRate) {
          f.rootTime;
 }
 
-}  // namespace
-
-ClosedForm MakeClosedForm(const PricingInputs& inputs, double spot, DividendTreatment treatment,
-                          double strike, double volatility) {
-  const PreparedInputs prepared = PrepareInputs(inputs, spot, treatment);
+// Both entries of MakeClosedForm, compiled into each.
+inline ClosedForm FormAt(const PreparedInputs& prepared, double strike, double volatility) {
   ClosedForm f;
   f.spot = prepared.spot;
   f.time = prepared.time;
@@ -169,9 +166,21 @@ ClosedForm MakeClosedForm(const PricingInputs& inputs, double spot, DividendTrea
   f.spotFactor = noYield ? s : s / f.yieldGrowth;
   f.strikeFactor = strike / f.rateGrowth;
   // S n(d1) / E_q = K n(d2) / E_r.
-  const double ratio = noYield ? moneyness * f.rateGrowth : moneyness * f.rateGrowth / f.yieldGrowth;
+  const double ratio =
+      noYield ? moneyness * f.rateGrowth : moneyness * f.rateGrowth / f.yieldGrowth;
   NormalValuesOfPair(f.d1, f.d2, ratio, f.atD1, f.atD2);
   return f;
+}
+
+}  // namespace
+
+ClosedForm MakeClosedForm(const PricingInputs& inputs, double spot, DividendTreatment treatment,
+                          double strike, double volatility) {
+  return FormAt(PrepareInputs(inputs, spot, treatment), strike, volatility);
+}
+
+ClosedForm MakeClosedForm(const PreparedInputs& prepared, double strike, double volatility) {
+  return FormAt(prepared, strike, volatility);
 }
 
 double ClosedFormValue(const ClosedForm& f, OptionType type) {

@@ -39,6 +39,8 @@ struct ClosedForm {
 // Prepares the inputs at the given price (PrepareInputs) and forms the terms there.
 ClosedForm MakeClosedForm(const PricingInputs& inputs, double spot, DividendTreatment treatment,
                           double strike, double volatility);
+// The same at inputs prepared already.
+ClosedForm MakeClosedForm(const PreparedInputs& prepared, double strike, double volatility);
 
 // The value of the call or put, as a difference that can come out a rounding below zero.
 double ClosedFormValue(const ClosedForm& form, OptionType type);

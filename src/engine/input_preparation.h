@@ -87,7 +87,11 @@ inline PreparedInputs PrepareInputs(const PricingInputs& inputs, double spot,
     p.dividendPresentValue = sums.presentValue;
     p.dividendDuration = sums.duration;
     if (treatment == DividendTreatment::kYieldToExpiry) {
-      p.dividendYield = std::log(1.0 + sums.futureValue / p.spot) / p.time;
+      // Without dividends ln(1 + 0/S) / T is 0, which the quotients give without the
+      // logarithm (and they fail where it fails, for S = 0 or T = 0).
+      p.dividendYield = sums.futureValue == 0.0
+                            ? sums.futureValue / p.spot / p.time
+                            : std::log(1.0 + sums.futureValue / p.spot) / p.time;
     } else if (treatment == DividendTreatment::kReducePrice) {
       p.spot = MaxOf(0.0, spot - p.dividendPresentValue);
     }

@@ -21,7 +21,9 @@ namespace normal {
 inline constexpr double kInverseSqrtTwoPi = 0.39894228040143268;  // 1 / √(2π)
 
 // The tail probability of the five-term polynomial at |x| <= 7, given z = 0.39894228 ×
-// exp(-x²/2).
+// exp(-x²/2). The polynomial is summed in pairs of terms (b1 + b2 t) + t² ((b3 + b4 t) +
+// t² b5), whose steps overlap, rather than by Horner's rule, whose steps wait on each other;
+// the sums differ in the last binary digits only.
 inline double PolynomialTail(double absoluteX, double z) {
   constexpr double p = 0.2316419;
   constexpr double b1 = 0.31938153;
@@ -30,7 +32,8 @@ inline double PolynomialTail(double absoluteX, double z) {
   constexpr double b4 = -1.821255978;
   constexpr double b5 = 1.330274429;
   const double t = 1.0 / (1.0 + p * absoluteX);
-  return z * t * (b1 + t * (b2 + t * (b3 + t * (b4 + t * b5))));
+  const double t2 = t * t;
+  return z * t * ((b1 + b2 * t) + t2 * ((b3 + b4 * t) + t2 * b5));
 }
 
 }  // namespace normal
