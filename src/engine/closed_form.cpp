@@ -136,58 +136,7 @@ double VegaOf(const ClosedForm& f, double moneynessRate) {
          f.rootTime;
 }
 
-// Both entries of MakeClosedForm, compiled into each.
-inline ClosedForm FormAt(const PreparedInputs& prepared, double strike, double volatility) {
-  ClosedForm f;
-  f.spot = prepared.spot;
-  f.time = prepared.time;
-  f.rate = prepared.rate;
-  f.yield = prepared.effectiveYield;
-  f.dividendPresentValue = prepared.dividendPresentValue;
-  f.dividendDuration = prepared.dividendDuration;
-  f.carryCost = prepared.carryCost;
-  f.convenienceYield = prepared.convenienceYield;
-  f.strike = strike;
-  f.volatility = volatility;
-  const double s = prepared.spot;
-  const double t = prepared.time;
-  const double q = prepared.effectiveYield;
-  const double r = prepared.rate;
-  f.rootTime = std::sqrt(t);
-  f.sigmaRootTime = volatility * f.rootTime;
-  const double moneyness = s / strike;
-  f.logMoneyness = std::log(moneyness);
-  f.d1 = (f.logMoneyness + (r - q + volatility * volatility / 2.0) * t) / f.sigmaRootTime;
-  f.d2 = f.d1 - f.sigmaRootTime;
-  // Without a yield E_q is exactly 1.
-  const bool noYield = q == 0.0;
-  f.yieldGrowth = noYield ? 1.0 : std::exp(q * t);
-  f.rateGrowth = std::exp(r * t);
-  f.spotFactor = noYield ? s : s / f.yieldGrowth;
-  f.strikeFactor = strike / f.rateGrowth;
-  // S n(d1) / E_q = K n(d2) / E_r.
-  const double ratio =
-      noYield ? moneyness * f.rateGrowth : moneyness * f.rateGrowth / f.yieldGrowth;
-  NormalValuesOfPair(f.d1, f.d2, ratio, f.atD1, f.atD2);
-  return f;
-}
-
 }  // namespace
-
-ClosedForm MakeClosedForm(const PricingInputs& inputs, double spot, DividendTreatment treatment,
-                          double strike, double volatility) {
-  return FormAt(PrepareInputs(inputs, spot, treatment), strike, volatility);
-}
-
-ClosedForm MakeClosedForm(const PreparedInputs& prepared, double strike, double volatility) {
-  return FormAt(prepared, strike, volatility);
-}
-
-double ClosedFormValue(const ClosedForm& f, OptionType type) {
-  if (IsCall(type))
-    return f.spotFactor * f.atD1.cumulative - f.strikeFactor * f.atD2.cumulative;
-  return f.strikeFactor * f.atD2.complement - f.spotFactor * f.atD1.complement;
-}
 
 double ClosedFormDelta(const PricingInputs& inputs, const ClosedForm& f) {
   return DeltaOf(inputs, f, TermsOf(inputs, f));

@@ -3,6 +3,8 @@
 // price, and its analytic derivatives. With a future underlying the yield equals the rate (the
 // Black model); with the foreign rate as income yield it is the Garman-Kohlhagen model.
 
+#include <cmath>
+
 #include "engine/input_preparation.h"
 #include "engine/numerics.h"
 #include "engine/pricing_inputs.h"
@@ -36,14 +38,55 @@ struct ClosedForm {
   NormalValues atD2;          // N(±d2), n(d2)
 };
 
+// The terms at inputs prepared already. Defined here, as the next two, so that they compile
+// into the valuations that call them.
+inline ClosedForm MakeClosedForm(const PreparedInputs& prepared, double strike, double volatility) {
+  ClosedForm f;
+  f.spot = prepared.spot;
+  f.time = prepared.time;
+  f.rate = prepared.rate;
+  f.yield = prepared.effectiveYield;
+  f.dividendPresentValue = prepared.dividendPresentValue;
+  f.dividendDuration = prepared.dividendDuration;
+  f.carryCost = prepared.carryCost;
+  f.convenienceYield = prepared.convenienceYield;
+  f.strike = strike;
+  f.volatility = volatility;
+  const double s = prepared.spot;
+  const double t = prepared.time;
+  const double q = prepared.effectiveYield;
+  const double r = prepared.rate;
+  f.rootTime = std::sqrt(t);
+  f.sigmaRootTime = volatility * f.rootTime;
+  const double moneyness = s / strike;
+  f.logMoneyness = std::log(moneyness);
+  f.d1 = (f.logMoneyness + (r - q + volatility * volatility / 2.0) * t) / f.sigmaRootTime;
+  f.d2 = f.d1 - f.sigmaRootTime;
+  // Without a yield E_q is exactly 1.
+  const bool noYield = q == 0.0;
+  f.yieldGrowth = noYield ? 1.0 : std::exp(q * t);
+  f.rateGrowth = std::exp(r * t);
+  f.spotFactor = noYield ? s : s / f.yieldGrowth;
+  f.strikeFactor = strike / f.rateGrowth;
+  // S n(d1) / E_q = K n(d2) / E_r.
+  const double ratio =
+      noYield ? moneyness * f.rateGrowth : moneyness * f.rateGrowth / f.yieldGrowth;
+  NormalValuesOfPair(f.d1, f.d2, ratio, f.atD1, f.atD2);
+  return f;
+}
+
 // Prepares the inputs at the given price (PrepareInputs) and forms the terms there.
-ClosedForm MakeClosedForm(const PricingInputs& inputs, double spot, DividendTreatment treatment,
-                          double strike, double volatility);
-// The same at inputs prepared already.
-ClosedForm MakeClosedForm(const PreparedInputs& prepared, double strike, double volatility);
+inline ClosedForm MakeClosedForm(const PricingInputs& inputs, double spot,
+                                 DividendTreatment treatment, double strike, double volatility) {
+  return MakeClosedForm(PrepareInputs(inputs, spot, treatment), strike, volatility);
+}
 
 // The value of the call or put, as a difference that can come out a rounding below zero.
-double ClosedFormValue(const ClosedForm& form, OptionType type);
+inline double ClosedFormValue(const ClosedForm& f, OptionType type) {
+  if (type == OptionType::Call)
+    return f.spotFactor * f.atD1.cumulative - f.strikeFactor * f.atD2.cumulative;
+  return f.strikeFactor * f.atD2.complement - f.spotFactor * f.atD1.complement;
+}
 
 // Derivatives by the price, the annual effective rate, the time to expiry and the volatility.
 // A cost of carry or convenience yield given as an amount makes the yield depend on the price
