@@ -13,7 +13,6 @@ namespace {
 
 // The quantities that one valuation forms once.
 struct Model {
-  PreparedInputs prepared;
   double spot = 0.0;
   double strike = 0.0;
   double volatility = 0.0;
@@ -30,10 +29,13 @@ struct Model {
   double strikeDiscount = 0.0;  // K × exp(-r_c × T)
 };
 
-Model MakeModel(const PricingInputs& inputs) {
+// Dividends enter the yield, compounded to expiry; the price is not reduced.
+PreparedInputs Prepare(const PricingInputs& inputs) {
+  return PrepareInputs(inputs, inputs.first, DividendTreatment::kYieldToExpiry);
+}
+
+Model MakeModel(const PricingInputs& inputs, const PreparedInputs& p) {
   Model m;
-  m.prepared = PrepareInputs(inputs, inputs.first, DividendTreatment::kYieldToExpiry);
-  const PreparedInputs& p = m.prepared;
   m.spot = p.spot;
   m.strike = inputs.second;
   m.volatility = inputs.third;
@@ -103,12 +105,13 @@ double ApproximationValue(const PricingInputs& inputs) {
 }
 
 double ApproximationCall(const PricingInputs& inputs) {
-  const Model m = MakeModel(inputs);
+  const PreparedInputs p = Prepare(inputs);
+  // The European value, by the closed form's own arithmetic.
+  if (p.effectiveYield <= 0.0)
+    return ClosedFormValue(MakeClosedForm(p, inputs.second, inputs.third), OptionType::Call);
+  const Model m = MakeModel(inputs, p);
   const double s = m.spot;
   const double k = m.strike;
-  // The European value, by the closed form's own arithmetic.
-  if (m.yield <= 0.0)
-    return ClosedFormValue(MakeClosedForm(m.prepared, m.strike, m.volatility), OptionType::Call);
 
   // The critical price S*, above which the call is exercised at once.
   const double q2 = ExerciseExponent(m, 1.0);
@@ -141,7 +144,7 @@ double ApproximationCall(const PricingInputs& inputs) {
 }
 
 double ApproximationPut(const PricingInputs& inputs) {
-  const Model m = MakeModel(inputs);
+  const Model m = MakeModel(inputs, Prepare(inputs));
   const double s = m.spot;
   const double k = m.strike;
   const double q1 = ExerciseExponent(m, -1.0);
