@@ -227,7 +227,14 @@ class CompoundPut {
     NodeValues values{};
     const double* prices = powers_.Row(e0 + m);
     if (k == lastSegment_) {
-      if (X0 * prices[0] <= strike) return strike - X0 * powers_.At(e0);
+      // Every terminal price at or below the strike: exercised at once, at every node.
+      if (X0 * prices[0] <= strike) {
+        for (int i = 0; i <= 2 && i <= m; ++i) {
+          for (int j = 0; j <= i; ++j) values[j] = strike - X0 * powers_.At(e0 + i - 2 * j);
+          KeepFirstNodes(keep, i, values);
+        }
+        return strike - X0 * powers_.At(e0);
+      }
       for (int j = 0; j <= m; ++j) values[j] = MaxOf(strike - X0 * prices[j], 0.0);
     } else {
       const double dividend = schedule_.entries[static_cast<std::size_t>(k) + 1].amount;
