@@ -158,14 +158,28 @@ double ClosedFormVega(const ClosedForm& f) {
   return VegaOf(f, MoneynessRate(f));
 }
 
-void ClosedFormDerivatives(const PricingInputs& inputs, const ClosedForm& f, Sensitivities& s) {
+double ClosedFormSensitivities(const PricingInputs& inputs, double spot,
+                               DividendTreatment treatment, double strike, double volatility,
+                               double enteredPrice, Sensitivities& sensitivities) {
+  // Formed and read here, so that the terms stay in registers.
+  const ClosedForm f = MakeClosedForm(inputs, spot, treatment, strike, volatility);
+  const double value = std::fabs(ClosedFormValue(f, inputs.optionType));
   const DerivativeTerms d = TermsOf(inputs, f);
   const double moneynessRate = MoneynessRate(f);
-  s.delta = DeltaOf(inputs, f, d);
-  s.gamma = GammaOf(inputs, f, d);
-  s.rho = RhoOf(inputs, f, d);
-  s.theta = ThetaOf(inputs, f, d, moneynessRate);
-  s.vega = VegaOf(f, moneynessRate);
+  const double delta = DeltaOf(inputs, f, d);
+  const double gamma = GammaOf(inputs, f, d);
+  const double rho = RhoOf(inputs, f, d);
+  const double theta = ThetaOf(inputs, f, d, moneynessRate);
+  const double vega = VegaOf(f, moneynessRate);
+  const double omega = delta * enteredPrice / value;
+  for (const double x : {delta, gamma, rho, theta, vega, omega}) RequireFinite(x);
+  sensitivities.delta = delta;
+  sensitivities.gamma = gamma;
+  sensitivities.rho = rho;
+  sensitivities.theta = theta;
+  sensitivities.vega = vega;
+  sensitivities.omega = omega;
+  return value;
 }
 
 }  // namespace qvk

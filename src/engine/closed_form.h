@@ -98,9 +98,11 @@ double ClosedFormRho(const PricingInputs& inputs, const ClosedForm& form);
 double ClosedFormTheta(const PricingInputs& inputs, const ClosedForm& form);
 double ClosedFormVega(const ClosedForm& form);
 
-// All five derivatives at once (Omega is left as it is), each exactly as the function of its
-// name gives it.
-void ClosedFormDerivatives(const PricingInputs& inputs, const ClosedForm& form,
-                           Sensitivities& sensitivities);
+// The value |ClosedFormValue| and all six sensitivities at once, each derivative exactly as the
+// function of its name gives it; Omega is Delta × enteredPrice / value. The sensitivities are
+// set only when all six are finite (CalculationError otherwise).
+double ClosedFormSensitivities(const PricingInputs& inputs, double spot,
+                               DividendTreatment treatment, double strike, double volatility,
+                               double enteredPrice, Sensitivities& sensitivities);
 
 }  // namespace qvk

@@ -42,14 +42,8 @@ double EuropeanVega(const PricingInputs& inputs) {
 }
 
 double EuropeanSensitivities(const PricingInputs& inputs, Sensitivities& sensitivities) {
-  const ClosedForm form = EuropeanForm(inputs);
-  const double value = std::fabs(ClosedFormValue(form, inputs.optionType));
-  Sensitivities s;
-  ClosedFormDerivatives(inputs, form, s);
-  s.omega = s.delta * inputs.first / value;
-  RequireFinite(s);
-  sensitivities = s;
-  return value;
+  return ClosedFormSensitivities(inputs, inputs.first, DividendTreatment::kReducePrice,
+                                 inputs.second, inputs.third, inputs.first, sensitivities);
 }
 
 }  // namespace qvk
