@@ -150,8 +150,6 @@ double ApproximationPut(const PricingInputs& inputs) {
   const double q1 = ExerciseExponent(m, -1.0);
   const double inverseQ1 = 1.0 / q1;
   const double densityRatio = m.yieldDiscount / m.strikeDiscount;
-  // Formed first, so that it is worked out alongside the iteration, which it does not need.
-  const double european = PutAt(m, s, densityRatio).value;
 
   // The critical price S** is the root of f; below it the put is exercised at once.
   double exercised = 0.0;  // e^{-qT} N(-d1) of the last evaluation of f
@@ -173,6 +171,8 @@ double ApproximationPut(const PricingInputs& inputs) {
     x1 = std::fabs(x2);
   };
   secantStep();
+  // Formed here, so that it is worked out alongside the iteration, which does not need it.
+  const double european = PutAt(m, s, densityRatio).value;
   int steps = 0;
   while (steps < 100 && std::fabs(x0 - x1) > s / 100000.0) {
     fa = fb;
