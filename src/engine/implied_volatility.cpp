@@ -40,22 +40,16 @@ double EuropeanImpliedVolatility(const PricingInputs& inputs) {
   const double m = std::log(p.spot / strike) / p.time + p.rate - p.effectiveYield;
   // S e^(-qT) n(d1) = K e^(-rT) n(d2) at every trial volatility.
   const double densityRatio = discountedSpot / discountedStrike;
-  const auto normalValues = [&](double sigma, NormalValues& atD1, NormalValues& atD2) {
+  const bool call = inputs.optionType == OptionType::Call;
+  const auto price = [&](double sigma) {
     const double d1 = (sigma / 2.0 + m / sigma) * rootTime;
+    NormalValues atD1;
+    NormalValues atD2;
     NormalValuesOfPair(d1, d1 - sigma * rootTime, densityRatio, atD1, atD2);
+    return call ? discountedSpot * atD1.cumulative - discountedStrike * atD2.cumulative
+                : discountedStrike * atD2.complement - discountedSpot * atD1.complement;
   };
-  NormalValues atD1;
-  NormalValues atD2;
-  if (inputs.optionType == OptionType::Call) {
-    return Bisect(target, 0.5, 0.0, 1.0, 20, [&](double sigma) {
-      normalValues(sigma, atD1, atD2);
-      return discountedSpot * atD1.cumulative - discountedStrike * atD2.cumulative;
-    });
-  }
-  return Bisect(target, 0.5, 0.0, 1.0, 20, [&](double sigma) {
-    normalValues(sigma, atD1, atD2);
-    return discountedStrike * atD2.complement - discountedSpot * atD1.complement;
-  });
+  return Bisect(target, 0.5, 0.0, 1.0, 20, price);
 }
 
 double ApproximationImpliedVolatility(const PricingInputs& inputs) {
