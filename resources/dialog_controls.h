@@ -26,16 +26,8 @@ constexpr ControlTemplate Frame(int id, std::string_view text, Box b, std::uint3
   return {id, ControlClass::GroupBox, text, style, b.x, b.y, b.width, b.height, false, true};
 }
 constexpr ControlTemplate Field(int id, Box b, std::uint32_t style = 0) {
-  return {id,
-          ControlClass::Edit,
-          "",
-          style,
-          b.x,
-          b.y,
-          b.width,
-          b.height,
-          (style & kStyleDisabled) == 0,
-          true};
+  return {id, ControlClass::Edit, "", style, b.x, b.y, b.width, b.height,
+          (style & kStyleDisabled) == 0, true};
 }
 constexpr ControlTemplate Combo(int id, Box b) {
   return {id, ControlClass::ComboBox, "", 0, b.x, b.y, b.width, b.height, true, true};
@@ -48,7 +40,8 @@ constexpr ControlTemplate FirstRadio(int id, std::string_view text, Box b,
                                      std::uint32_t style = 0) {
   return {id, ControlClass::RadioButton, text, style, b.x, b.y, b.width, b.height, true, true};
 }
-constexpr ControlTemplate NextRadio(int id, std::string_view text, Box b, std::uint32_t style = 0) {
+constexpr ControlTemplate NextRadio(int id, std::string_view text, Box b,
+                                    std::uint32_t style = 0) {
   return {id, ControlClass::RadioButton, text, style, b.x, b.y, b.width, b.height, false, false};
 }
 constexpr ControlTemplate Scroll(int id, Box b, std::uint32_t style = 0) {
@@ -58,27 +51,28 @@ constexpr ControlTemplate Button(int id, std::string_view text, Box b, std::uint
   return {id, ControlClass::PushButton, text, style, b.x, b.y, b.width, b.height, true, true};
 }
 
-// The six sensitivity captions 200-205 ("Delta" .. "Omega") at `x`, one below the other, and
-// their values 210-215 beside them; all hidden at first.
-constexpr std::array<ControlTemplate, 12> SensitivityPanel(int x) {
+// The captions Delta .. Omega (200-205) and their values (210-215) in a column from x, hidden
+// until the sensitivities are asked for; the form is cut at the left edge of "Delta".
+constexpr std::array<ControlTemplate, 12> SensitivityColumn(int x) {
   constexpr std::string_view kNames[] = {"Delta", "Gamma", "Theta", "Vega", "Rho", "Omega"};
-  std::array<ControlTemplate, 12> panel{};
-  for (int i = 0; i < 6; ++i) {
-    panel[static_cast<std::size_t>(i)] =
-        Label(200 + i, kNames[i], {x, 10 + 14 * i, 28, 8}, kStyleHidden);
-    panel[static_cast<std::size_t>(6 + i)] = Label(210 + i, "", {x + 29, 9 + 14 * i, 33, 10},
-                                                   kStyleHidden | kStyleAlignRight | kStyleBorder);
+  std::array<ControlTemplate, 12> column{};
+  for (int k = 0; k < 6; ++k) {
+    column[static_cast<std::size_t>(k)] =
+        Label(200 + k, kNames[k], {x, 10 + 14 * k, 28, 8}, kStyleHidden);
+    column[static_cast<std::size_t>(6 + k)] =
+        Label(210 + k, "", {x + 29, 9 + 14 * k, 33, 10},
+              kStyleHidden | kStyleAlignRight | kStyleBorder);
   }
-  return panel;
+  return column;
 }
 
-// The controls of `first` followed by those of `second`.
+// The controls of `first` followed by those of `second`, in that creation order.
 template <std::size_t N, std::size_t M>
-constexpr std::array<ControlTemplate, N + M> Join(const ControlTemplate (&first)[N],
+constexpr std::array<ControlTemplate, N + M> Join(const std::array<ControlTemplate, N>& first,
                                                   const std::array<ControlTemplate, M>& second) {
   std::array<ControlTemplate, N + M> joined{};
-  for (std::size_t i = 0; i < N; ++i) joined[i] = first[i];
-  for (std::size_t i = 0; i < M; ++i) joined[N + i] = second[i];
+  for (std::size_t k = 0; k < N; ++k) joined[k] = first[k];
+  for (std::size_t k = 0; k < M; ++k) joined[N + k] = second[k];
   return joined;
 }
 

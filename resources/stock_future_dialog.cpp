@@ -13,7 +13,7 @@ using namespace dialog;
 
 constexpr std::uint32_t kHidden = kStyleHidden;
 
-constexpr ControlTemplate kFormControls[] = {
+constexpr std::array kOwnControls = {
     Label(102, "Art", {6, 6, 42, 8}),
     Combo(135, {50, 4, 66, 12}),
     Label(123, "Kurs", {6, 20, 42, 8}),
@@ -53,7 +53,7 @@ constexpr ControlTemplate kFormControls[] = {
     NextRadio(157, "Vierteljährlich", {142, 119, 62, 10}),
 };
 
-constexpr auto kControls = Join(kFormControls, SensitivityPanel(220));
+constexpr auto kControls = Join(kOwnControls, SensitivityColumn(220));
 
 }  // namespace
 

@@ -14,7 +14,7 @@ using namespace dialog;
 
 constexpr std::uint32_t kHidden = kStyleHidden;
 
-constexpr ControlTemplate kFormControls[] = {
+constexpr std::array kOwnControls = {
     Combo(135, {62, 4, 66, 12}),
     Label(123, "Futurekurs", {6, 20, 54, 8}),
     Field(124, {62, 18, 52, 12}),
@@ -52,7 +52,7 @@ constexpr ControlTemplate kFormControls[] = {
     Button(500, "Start", {176, 118, 40, 18}, kStyleDefaultButton),
 };
 
-constexpr auto kControls = Join(kFormControls, SensitivityPanel(222));
+constexpr auto kControls = Join(kOwnControls, SensitivityColumn(222));
 
 }  // namespace
 
