@@ -3,8 +3,10 @@
 namespace qvk {
 
 const DialogTemplate* FindDialogTemplate(std::string_view name) {
-  static const DialogTemplate* const kTemplates[] = {&kStockOptionDialog, &kCommodityFutureDialog,
-                                                     &kCommodityOptionDialog};
+  static const DialogTemplate* const kTemplates[] = {
+      &kStockOptionDialog,     &kStockFutureDialog,     &kStockFutureOptionDialog,
+      &kCommodityFutureDialog, &kCommodityOptionDialog,
+  };
   for (const DialogTemplate* dialogTemplate : kTemplates) {
     if (dialogTemplate->name == name) return dialogTemplate;
   }
