@@ -501,6 +501,7 @@ void InstrumentWindow::OnSensitivitiesCheck() {
 // ---- Models, kinds, dividends, iterations
 
 void InstrumentWindow::FillModelList() {
+  if (!Has(description_.modelComboId)) return;  // a form without models
   Control& models = Item(description_.modelComboId);
   models.ClearItems();
   const int europeanId = description_.europeanRadioId;
