@@ -3,6 +3,8 @@
 // control starts a group of its own except a radio button that continues the group of the
 // radio before it.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -47,6 +49,31 @@ constexpr ControlTemplate Scroll(int id, Box b, std::uint32_t style = 0) {
 }
 constexpr ControlTemplate Button(int id, std::string_view text, Box b, std::uint32_t style = 0) {
   return {id, ControlClass::PushButton, text, style, b.x, b.y, b.width, b.height, true, true};
+}
+
+// The captions "Delta" .. "Omega" (200-205) and their values (210-215) of the sensitivities, in
+// one column from (x, y), hidden until they are asked for.
+constexpr std::array<ControlTemplate, 12> SensitivityColumn(int x, int y) {
+  constexpr std::string_view kNames[] = {"Delta", "Gamma", "Theta", "Vega", "Rho", "Omega"};
+  std::array<ControlTemplate, 12> column{};
+  for (int i = 0; i < 6; ++i) {
+    column[static_cast<std::size_t>(i)] =
+        Label(200 + i, kNames[i], {x, y + 1 + 14 * i, 28, 8}, kStyleHidden);
+    column[static_cast<std::size_t>(6 + i)] =
+        Label(210 + i, "", {x + 29, y + 14 * i, 33, 10},
+              kStyleHidden | kStyleAlignRight | kStyleBorder);
+  }
+  return column;
+}
+
+// The controls of `first` followed by those of `second`, as one template table.
+template <std::size_t M, std::size_t N>
+constexpr std::array<ControlTemplate, M + N> Join(const std::array<ControlTemplate, M>& first,
+                                                  const std::array<ControlTemplate, N>& second) {
+  std::array<ControlTemplate, M + N> joined{};
+  for (std::size_t i = 0; i < M; ++i) joined[i] = first[i];
+  for (std::size_t i = 0; i < N; ++i) joined[M + i] = second[i];
+  return joined;
 }
 
 }  // namespace qvk::dialog

@@ -11,5 +11,8 @@ namespace qvk {
 const DialogTemplate* FindDialogTemplate(std::string_view name);
 
 extern const DialogTemplate kStockOptionDialog;  // "QVK_AKTIEN_OPTION"
+extern const DialogTemplate kCurrencyOptionDialog;       // "QVK_DEVISEN_OPTION"
+extern const DialogTemplate kCurrencyForwardRateDialog;  // "QVK_DEVISEN_TERMIN"
+extern const DialogTemplate kCurrencyFutureDialog;       // "QVK_DEVISEN_FUTURE"
 
 }  // namespace qvk
