@@ -111,7 +111,8 @@ void InstrumentWindow::SetupWindow() {
   TransferToControls();
   if (Has(kIterationsScrollId)) {
     const std::uint8_t model = State().model;
-    const bool european = Has(kEuropeanRadioId) && Slot(kEuropeanRadioId).checked;
+    const int europeanId = description_.europeanRadioId;
+    const bool european = Has(europeanId) && Slot(europeanId).checked;
     ShowIterations(!(european || model == 0 || model == 3));
   }
   if (!description_.modes.empty()) {
@@ -268,7 +269,7 @@ void InstrumentWindow::StoreFields() {
         break;
       case FieldClass::CheckBox:
         if (definition.byte != nullptr) definition.byte(state) = slot.checked ? 1 : 0;
-        if (definition.id == kSensitivitiesCheckId) {
+        if (definition.id == description_.sensitivitiesCheckId) {
           state.sensitivitiesWanted = slot.checked ? 1 : 0;
         }
         break;
@@ -482,7 +483,7 @@ void InstrumentWindow::ShowSensitivityValues(bool shown) {
 }
 
 void InstrumentWindow::OnSensitivitiesCheck() {
-  const bool checked = Item(kSensitivitiesCheckId).IsChecked();
+  const bool checked = Item(description_.sensitivitiesCheckId).IsChecked();
   for (int i = 0; i < kSensitivityCount; ++i) {
     if (Control* caption = dialog_->Find(kFirstSensitivityCaptionId + i)) {
       caption->SetVisible(checked);
@@ -502,7 +503,7 @@ void InstrumentWindow::OnSensitivitiesCheck() {
 void InstrumentWindow::FillModelList() {
   Control& models = Item(kModelComboId);
   models.ClearItems();
-  if (Has(kEuropeanRadioId) && Item(kEuropeanRadioId).IsChecked()) {
+  if (Has(description_.europeanRadioId) && Item(description_.europeanRadioId).IsChecked()) {
     models.AddItem(kClosedFormModel);
     State().model = 0;
   } else {
@@ -601,7 +602,7 @@ void InstrumentWindow::OnLeftButtonDown(int controlId) {
 void InstrumentWindow::OnNotify(int controlId, Notification notification) {
   if (notification == Notification::Clicked) {
     if (controlId == kStartButtonId) return Start();
-    if (controlId == kSensitivitiesCheckId) return OnSensitivitiesCheck();
+    if (controlId == description_.sensitivitiesCheckId) return OnSensitivitiesCheck();
     for (const ModeSpec& mode : description_.modes) {
       if (mode.radioId == controlId) return SelectMode(mode);
     }

@@ -36,20 +36,7 @@ struct FormContext {
   InstrumentState& state;
 };
 
-struct FormDescription {
-  const DialogTemplate& dialog;
-  std::uint8_t module = 0;
-  std::uint8_t kind = 0;
-  std::span<const FieldDefinition> fields;  // creation order
-  std::span<const ModeSpec> modes;    // the first is the theoretical value, calcMode 0
-  std::span<const KindChoice> kinds;  // items of the "Art" list 135
-  std::span<const HelpEntry> help;
-  // Stock forms: the scroll bar that picks the dividend slot and the text showing its number.
-  int dividendScrollId = 0;
-  int dividendNumberId = 0;
-};
-
-// Control ids that all forms share.
+// Control ids that all forms share (a form may name other ids for some, see FormDescription).
 inline constexpr int kStartButtonId = 500;
 inline constexpr int kModelComboId = 101;
 inline constexpr int kKindComboId = 135;
@@ -62,6 +49,22 @@ inline constexpr int kIterationsCaptionId = 150;
 inline constexpr int kFirstSensitivityCaptionId = 200;  // 200-205: Delta .. Omega
 inline constexpr int kFirstSensitivityValueId = 210;    // 210-215
 inline constexpr int kFirstSettlementResultId = 900;    // ids from here on never take the focus
+
+struct FormDescription {
+  const DialogTemplate& dialog;
+  std::uint8_t module = 0;
+  std::uint8_t kind = 0;
+  std::span<const FieldDefinition> fields;  // creation order
+  std::span<const ModeSpec> modes;    // the first is the theoretical value, calcMode 0
+  std::span<const KindChoice> kinds;  // items of the "Art" list 135
+  std::span<const HelpEntry> help;
+  // Stock forms: the scroll bar that picks the dividend slot and the text showing its number.
+  int dividendScrollId = 0;
+  int dividendNumberId = 0;
+  // The "europäisch" radio and the sensitivities check box, where the form's ids are others.
+  int europeanRadioId = kEuropeanRadioId;
+  int sensitivitiesCheckId = kSensitivitiesCheckId;
+};
 
 // Keyboard commands of the main window's accelerators, handled by the form.
 inline constexpr int kTabCommand = 801;
