@@ -40,7 +40,7 @@ constexpr auto kOwnControls = std::to_array<ControlTemplate>({
     Button(500, "Start", {232, 84, 40, 18}, kStyleDefaultButton),
 });
 
-constexpr auto kControls = Join(kOwnControls, SensitivityColumn(280, 20));
+constexpr auto kControls = Join(kOwnControls, SensitivityColumn(280));
 
 }  // namespace
 

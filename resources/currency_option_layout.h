@@ -61,7 +61,7 @@ constexpr auto CurrencyOptionControls(const CurrencyOptionTexts& texts) {
   controls[n++] = Combo(101, {84, bottom - 2, 120, 12});
   controls[n++] = Button(500, "Start", {210, bottom - 5, 40, 18}, kStyleDefaultButton);
 
-  for (const ControlTemplate& c : SensitivityColumn(258, 20)) controls[n++] = c;
+  for (const ControlTemplate& c : SensitivityColumn(258)) controls[n++] = c;
   return controls;
 }
 

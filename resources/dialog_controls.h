@@ -51,28 +51,28 @@ constexpr ControlTemplate Button(int id, std::string_view text, Box b, std::uint
   return {id, ControlClass::PushButton, text, style, b.x, b.y, b.width, b.height, true, true};
 }
 
-// The captions "Delta" .. "Omega" (200-205) and their values (210-215) of the sensitivities, in
-// one column from (x, y), hidden until they are asked for.
-constexpr std::array<ControlTemplate, 12> SensitivityColumn(int x, int y) {
+// The captions Delta .. Omega (200-205) and their values (210-215) in a column from x, hidden
+// until the sensitivities are asked for; the form is cut at the left edge of "Delta".
+constexpr std::array<ControlTemplate, 12> SensitivityColumn(int x) {
   constexpr std::string_view kNames[] = {"Delta", "Gamma", "Theta", "Vega", "Rho", "Omega"};
   std::array<ControlTemplate, 12> column{};
-  for (int i = 0; i < 6; ++i) {
-    column[static_cast<std::size_t>(i)] =
-        Label(200 + i, kNames[i], {x, y + 1 + 14 * i, 28, 8}, kStyleHidden);
-    column[static_cast<std::size_t>(6 + i)] =
-        Label(210 + i, "", {x + 29, y + 14 * i, 33, 10},
+  for (int k = 0; k < 6; ++k) {
+    column[static_cast<std::size_t>(k)] =
+        Label(200 + k, kNames[k], {x, 10 + 14 * k, 28, 8}, kStyleHidden);
+    column[static_cast<std::size_t>(6 + k)] =
+        Label(210 + k, "", {x + 29, 9 + 14 * k, 33, 10},
               kStyleHidden | kStyleAlignRight | kStyleBorder);
   }
   return column;
 }
 
-// The controls of `first` followed by those of `second`, as one template table.
-template <std::size_t M, std::size_t N>
-constexpr std::array<ControlTemplate, M + N> Join(const std::array<ControlTemplate, M>& first,
-                                                  const std::array<ControlTemplate, N>& second) {
-  std::array<ControlTemplate, M + N> joined{};
-  for (std::size_t i = 0; i < M; ++i) joined[i] = first[i];
-  for (std::size_t i = 0; i < N; ++i) joined[M + i] = second[i];
+// The controls of `first` followed by those of `second`, in that creation order.
+template <std::size_t N, std::size_t M>
+constexpr std::array<ControlTemplate, N + M> Join(const std::array<ControlTemplate, N>& first,
+                                                  const std::array<ControlTemplate, M>& second) {
+  std::array<ControlTemplate, N + M> joined{};
+  for (std::size_t k = 0; k < N; ++k) joined[k] = first[k];
+  for (std::size_t k = 0; k < M; ++k) joined[N + k] = second[k];
   return joined;
 }
 

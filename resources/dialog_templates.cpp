@@ -4,10 +4,9 @@ namespace qvk {
 
 const DialogTemplate* FindDialogTemplate(std::string_view name) {
   static const DialogTemplate* const kTemplates[] = {
-      &kStockOptionDialog,
-      &kCurrencyOptionDialog,
-      &kCurrencyForwardRateDialog,
-      &kCurrencyFutureDialog,
+      &kStockOptionDialog,     &kStockFutureDialog,     &kStockFutureOptionDialog,
+      &kCommodityFutureDialog, &kCommodityOptionDialog,
+      &kCurrencyOptionDialog,  &kCurrencyForwardRateDialog, &kCurrencyFutureDialog,
   };
   for (const DialogTemplate* dialogTemplate : kTemplates) {
     if (dialogTemplate->name == name) return dialogTemplate;

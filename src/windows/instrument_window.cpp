@@ -225,7 +225,7 @@ void InstrumentWindow::LoadFields() {
   }
   if (!description_.modes.empty()) Slot(description_.modes.front().radioId).checked = true;
   if (!description_.kinds.empty()) {
-    TransferSlot& kinds = Slot(kKindComboId);
+    TransferSlot& kinds = Slot(description_.kindComboId);
     for (std::size_t k = 0; k < description_.kinds.size(); ++k) {
       kinds.items.emplace_back(description_.kinds[k].text);
       if (description_.kinds[k].kind == description_.kind) kinds.selected = static_cast<int>(k);
@@ -501,9 +501,10 @@ void InstrumentWindow::OnSensitivitiesCheck() {
 // ---- Models, kinds, dividends, iterations
 
 void InstrumentWindow::FillModelList() {
-  Control& models = Item(kModelComboId);
+  Control& models = Item(description_.modelComboId);
   models.ClearItems();
-  if (Has(description_.europeanRadioId) && Item(description_.europeanRadioId).IsChecked()) {
+  const int europeanId = description_.europeanRadioId;
+  if (Has(europeanId) && Item(europeanId).IsChecked()) {
     models.AddItem(kClosedFormModel);
     State().model = 0;
   } else {
@@ -516,14 +517,14 @@ void InstrumentWindow::FillModelList() {
 
 void InstrumentWindow::ReadModel() {
   ClearResult();
-  const std::string model = Item(kModelComboId).Text();
+  const std::string model = Item(description_.modelComboId).Text();
   if (model == kClosedFormModel) State().model = 0;
   if (model == kApproximationModel) State().model = 3;
 }
 
 void InstrumentWindow::OnKindSelected() {
   ClearResult();
-  const int index = Item(kKindComboId).SelectedIndex();
+  const int index = Item(description_.kindComboId).SelectedIndex();
   if (index < 0 || index >= static_cast<int>(description_.kinds.size())) return;
   const std::uint8_t kind = description_.kinds[static_cast<std::size_t>(index)].kind;
   if (kind == description_.kind) return;
@@ -607,7 +608,7 @@ void InstrumentWindow::OnNotify(int controlId, Notification notification) {
       if (mode.radioId == controlId) return SelectMode(mode);
     }
   }
-  if (controlId == kKindComboId && !description_.kinds.empty()) {
+  if (controlId == description_.kindComboId && !description_.kinds.empty()) {
     if (notification == Notification::SelectionChanged) OnKindSelected();
     return;
   }
@@ -615,7 +616,9 @@ void InstrumentWindow::OnNotify(int controlId, Notification notification) {
 }
 
 void InstrumentWindow::OnFormNotify(int controlId, Notification notification) {
-  if (controlId == kModelComboId && notification == Notification::SelectionChanged) ReadModel();
+  if (controlId == description_.modelComboId && notification == Notification::SelectionChanged) {
+    ReadModel();
+  }
 }
 
 void InstrumentWindow::OnScroll(int controlId) {

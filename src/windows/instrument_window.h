@@ -36,7 +36,7 @@ struct FormContext {
   InstrumentState& state;
 };
 
-// Control ids that all forms share (a form may name other ids for some, see FormDescription).
+// Control ids that all forms share.
 inline constexpr int kStartButtonId = 500;
 inline constexpr int kModelComboId = 101;
 inline constexpr int kKindComboId = 135;
@@ -56,12 +56,14 @@ struct FormDescription {
   std::uint8_t kind = 0;
   std::span<const FieldDefinition> fields;  // creation order
   std::span<const ModeSpec> modes;    // the first is the theoretical value, calcMode 0
-  std::span<const KindChoice> kinds;  // items of the "Art" list 135
+  std::span<const KindChoice> kinds;  // items of the "Art" list
   std::span<const HelpEntry> help;
   // Stock forms: the scroll bar that picks the dividend slot and the text showing its number.
   int dividendScrollId = 0;
   int dividendNumberId = 0;
-  // The "europäisch" radio and the sensitivities check box, where the form's ids are others.
+  // The controls every form has, where the form's ids differ from the stock forms'.
+  int kindComboId = kKindComboId;
+  int modelComboId = kModelComboId;
   int europeanRadioId = kEuropeanRadioId;
   int sensitivitiesCheckId = kSensitivitiesCheckId;
 };
