@@ -38,22 +38,6 @@ struct FormContext {
   InstrumentState& state;
 };
 
-struct FormDescription {
-  const DialogTemplate& dialog;
-  std::uint8_t module = 0;
-  std::uint8_t kind = 0;
-  std::span<const FieldDefinition> fields;  // creation order
-  std::span<const ModeSpec> modes;    // the first is the theoretical value, calcMode 0
-  std::span<const KindChoice> kinds;  // items of the "Art" list 135
-  std::span<const HelpEntry> help;
-  // Stock forms: the scroll bar that picks the dividend slot and the text showing its number.
-  int dividendScrollId = 0;
-  int dividendNumberId = 0;
-  // What the form's record means: its checks across fields and its valuation (the default
-  // CalculateResult and CalculateSensitivities call it).
-  const InstrumentDefinition* instrument = nullptr;
-};
-
 // Control ids that all forms share.
 inline constexpr int kStartButtonId = 500;
 inline constexpr int kModelComboId = 101;
@@ -67,6 +51,27 @@ inline constexpr int kIterationsCaptionId = 150;
 inline constexpr int kFirstSensitivityCaptionId = 200;  // 200-205: Delta .. Omega
 inline constexpr int kFirstSensitivityValueId = 210;    // 210-215
 inline constexpr int kFirstSettlementResultId = 900;    // ids from here on never take the focus
+
+struct FormDescription {
+  const DialogTemplate& dialog;
+  std::uint8_t module = 0;
+  std::uint8_t kind = 0;
+  std::span<const FieldDefinition> fields;  // creation order
+  std::span<const ModeSpec> modes;    // the first is the theoretical value, calcMode 0
+  std::span<const KindChoice> kinds;  // items of the "Art" list
+  std::span<const HelpEntry> help;
+  // Stock forms: the scroll bar that picks the dividend slot and the text showing its number.
+  int dividendScrollId = 0;
+  int dividendNumberId = 0;
+  // The controls every form has, where the form's ids differ from the stock forms'.
+  int kindComboId = kKindComboId;
+  int modelComboId = kModelComboId;
+  int europeanRadioId = kEuropeanRadioId;
+  int sensitivitiesCheckId = kSensitivitiesCheckId;
+  // What the form's record means: its checks across fields and its valuation (the default
+  // CalculateResult and CalculateSensitivities call it).
+  const InstrumentDefinition* instrument = nullptr;
+};
 
 // Keyboard commands of the main window's accelerators, handled by the form.
 inline constexpr int kTabCommand = 801;

@@ -82,10 +82,16 @@ constexpr HelpEntry kHelp[] = {
     {156, 600}, {157, 600}, {161, 410}, {164, 410}, {166, 410}, {167, 705}, {169, 415},
 };
 
-const FormDescription kDescription{kStockOptionDialog, kStockModule, kOptionKind,
-                                   kFields,            kModes,         kKinds,
-                                   kHelp,              kDividendScroll, kDividendNumber,
-                                   &so::Definition()};
+const FormDescription kDescription{.dialog = kStockOptionDialog,
+                                   .module = kStockModule,
+                                   .kind = kOptionKind,
+                                   .fields = kFields,
+                                   .modes = kModes,
+                                   .kinds = kKinds,
+                                   .help = kHelp,
+                                   .dividendScrollId = kDividendScroll,
+                                   .dividendNumberId = kDividendNumber,
+                                   .instrument = &so::Definition()};
 
 // Controls of the discrete dividends, and of the constant yield that replaces them.
 constexpr std::initializer_list<int> kDiscreteDividendControls = {
