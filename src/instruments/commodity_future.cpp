@@ -1,6 +1,7 @@
 #include "instruments/commodity_future.h"
 
 #include "engine/calculation_guard.h"
+#include "instruments/engine_search_ranges.h"
 #include "state/instrument_codes.h"
 
 namespace qvk::commodity_future {
@@ -56,6 +57,9 @@ void CalculateSensitivities(const InstrumentState& state, Sensitivities& values)
   CommodityFutureSensitivities(CalculatorInputs(state), values);
 }
 
+// Every implied quantity is solved in closed form.
+SearchRange Range(const InstrumentState&, std::uint8_t) { return kClosedFormSolution; }
+
 const InstrumentDefinition kDefinition{
     .module = kCommodityModule,
     .kind = kFutureKind,
@@ -69,8 +73,7 @@ const InstrumentDefinition kDefinition{
     .check = &Check,
     .calculate = &Calculate,
     .sensitivities = &CalculateSensitivities,
-    // Every implied quantity is solved in closed form: no search interval.
-    .searchRange = nullptr,
+    .searchRange = &Range,
     .importMask = kImportMask,
     .importKindName = "Future",
 };

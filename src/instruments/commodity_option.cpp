@@ -1,6 +1,7 @@
 #include "instruments/commodity_option.h"
 
 #include "engine/calculation_guard.h"
+#include "instruments/option_operations.h"
 #include "state/instrument_codes.h"
 
 namespace qvk::commodity_option {
@@ -35,20 +36,15 @@ constexpr DateRule kExpiryRules[] = {
     {kExpiryDate, kCalculationDate, false, 42, 0, 0},
 };
 
-// The calculator operations of one model.
-struct ModelOperations {
-  double (*value)(const CommodityOptionInputs&);
-  double (*impliedPrice)(const CommodityOptionInputs&);
-  double (*impliedVolatility)(const CommodityOptionInputs&);  // a fraction
-  double (*sensitivities)(const CommodityOptionInputs&, Sensitivities&);
-};
+using ModelOperations = OptionOperations<CommodityOptionInputs>;
 
 constexpr ModelOperations kClosedFormOperations{
     &CommodityOptionValue, &CommodityOptionImpliedPrice, &CommodityOptionImpliedVolatility,
-    &CommodityOptionSensitivities};
+    &CommodityOptionSensitivities, kClosedFormVolatilityRange};
 constexpr ModelOperations kApproximationOperations{
     &ApproximationCommodityOptionValue, &ApproximationCommodityOptionImpliedPrice,
-    &ApproximationCommodityOptionImpliedVolatility, &ApproximationCommodityOptionSensitivities};
+    &ApproximationCommodityOptionImpliedVolatility, &ApproximationCommodityOptionSensitivities,
+    kApproximationVolatilityRange};
 
 const ModelOperations& Operations(std::uint8_t model) {
   switch (model) {
@@ -68,18 +64,15 @@ std::optional<CheckFailure> Check(const InstrumentState& state) {
 }
 
 double Calculate(const InstrumentState& state, std::uint8_t calcMode) {
-  const ModelOperations& operations = Operations(state.model);
-  const CommodityOptionInputs inputs = CalculatorInputs(state);
-  switch (calcMode) {
-    case kTheoreticalValue: return operations.value(inputs);
-    case kImpliedPrice: return operations.impliedPrice(inputs);
-    case kImpliedVolatility: return operations.impliedVolatility(inputs) * kPercent;
-    default: throw CalculationError("the commodity option has no such mode");
-  }
+  return CalculateOptionMode(Operations(state.model), CalculatorInputs(state), calcMode);
 }
 
 void CalculateSensitivities(const InstrumentState& state, Sensitivities& values) {
   Operations(state.model).sensitivities(CalculatorInputs(state), values);
+}
+
+SearchRange Range(const InstrumentState& state, std::uint8_t calcMode) {
+  return OptionSearchRange(Operations(state.model), calcMode);
 }
 
 const InstrumentDefinition kDefinition{
@@ -95,7 +88,7 @@ const InstrumentDefinition kDefinition{
     .check = &Check,
     .calculate = &Calculate,
     .sensitivities = &CalculateSensitivities,
-    .searchRange = nullptr,  // TODO the engine's search intervals
+    .searchRange = &Range,
     .importMask = kImportMask,
     .importKindName = "Option",
 };

@@ -8,6 +8,7 @@
 #include "calculators/commodity.h"
 #include "instruments/commodity_carry.h"
 #include "instruments/instrument.h"
+#include "instruments/option_operations.h"
 
 namespace qvk::commodity_option {
 
@@ -25,9 +26,9 @@ using commodity::kCarryCostMode;
 using commodity::kConvenienceYieldMode;
 
 // The modes (calcMode).
-inline constexpr std::uint8_t kTheoreticalValue = 0;
-inline constexpr std::uint8_t kImpliedPrice = 1;
-inline constexpr std::uint8_t kImpliedVolatility = 2;
+inline constexpr std::uint8_t kTheoreticalValue = kOptionValueMode;
+inline constexpr std::uint8_t kImpliedPrice = kOptionImpliedPriceMode;
+inline constexpr std::uint8_t kImpliedVolatility = kOptionImpliedVolatilityMode;
 
 // The models (InstrumentState::model).
 inline constexpr std::uint8_t kClosedForm = 0;  // "Garman-Kohlhagen-Modell"

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "instruments/instrument.h"
+#include "instruments/commodity_future.h"
+#include "instruments/commodity_option.h"
 #include "instruments/stock_option.h"
 
 namespace qvk {
@@ -14,6 +16,8 @@ namespace {
 const auto& Instruments() {
   static const std::array table = {
       &stock_option::Definition(),
+      &commodity_option::Definition(),
+      &commodity_future::Definition(),
   };
   return table;
 }

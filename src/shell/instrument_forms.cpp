@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "shell/form_table.h"
+#include "windows/commodity_future_window.h"
+#include "windows/commodity_option_window.h"
 #include "windows/stock_option_window.h"
 
 namespace qvk {
@@ -24,6 +26,8 @@ struct FormEntry {
 // The forms built so far; the others follow with their instruments.
 constexpr FormEntry kForms[] = {
     {"QVK_AKTIEN_OPTION", &Construct<StockOptionWindow>},
+    {"QVK_WAREN_OPTION", &Construct<CommodityOptionWindow>},
+    {"QVK_WAREN_FUTURE", &Construct<CommodityFutureWindow>},
 };
 
 const FormEntry* FindForm(std::string_view resourceName) {

@@ -36,8 +36,8 @@ constexpr FieldDefinition kFields[] = {
     RealField<cf::kCarryCostInput>(kCostOfCarry, 4),
     RealField<cf::kConvenienceYieldInput>(kConvenienceYield, 4),
     RealField<cf::kRateInput>(kZins, 4),
-    RadioField<cf::kCarryCostMode>(kRelativ, commodity::kRelative),
-    RadioField<cf::kCarryCostMode>(kAbsolut, commodity::kAbsolute),
+    RadioField(kRelativ, member::Flag<cf::kCarryCostMode.number>, commodity::kRelative),
+    RadioField(kAbsolut, member::Flag<cf::kCarryCostMode.number>, commodity::kAbsolute),
     CheckField(kSensitivities),
     RadioField(kTheoreticalValueMode),
     RadioField(kImpliedSpotMode),
@@ -68,9 +68,9 @@ const FormDescription kDescription{
     .modes = kModes,
     .kinds = kCommodityKinds,
     .help = kHelp,
-    .instrument = &cf::Definition(),
     .kindComboId = kArt,
     .sensitivitiesCheckId = kSensitivities,
+    .instrument = &cf::Definition(),
 };
 
 // The carry fields leave room for their "%" captions: 54 units wide, 69 over them.

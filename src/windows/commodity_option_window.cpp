@@ -47,8 +47,8 @@ constexpr FieldDefinition kFields[] = {
     RadioField(kPut, member::OptionType, 1),
     RadioField(kAmerikanisch, member::ExerciseStyle, 0),
     RadioField(kEuropaeisch, member::ExerciseStyle, 1),
-    RadioField<co::kCarryCostMode>(kRelativ, commodity::kRelative),
-    RadioField<co::kCarryCostMode>(kAbsolut, commodity::kAbsolute),
+    RadioField(kRelativ, member::Flag<co::kCarryCostMode.number>, commodity::kRelative),
+    RadioField(kAbsolut, member::Flag<co::kCarryCostMode.number>, commodity::kAbsolute),
     ComboField(kModell),
     CheckField(kSensitivities),
     RadioField(kTheoreticalValueMode),
@@ -76,11 +76,11 @@ const FormDescription kDescription{
     .modes = kModes,
     .kinds = kCommodityKinds,
     .help = kHelp,
-    .instrument = &co::Definition(),
     .kindComboId = kArt,
     .modelComboId = kModell,
     .europeanRadioId = kEuropaeisch,
     .sensitivitiesCheckId = kSensitivities,
+    .instrument = &co::Definition(),
 };
 
 // The carry fields leave room for their "%" captions: 54 units wide, 70 over them.

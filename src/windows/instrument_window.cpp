@@ -51,6 +51,7 @@ void FormDeleter::operator()(InstrumentWindow* form) const {
 void InstrumentWindow::Create() {
   context_.host.CheckModuleMenuItem(ModuleCommand(description_.module), true);
   State().module = description_.module;
+  State().kind = description_.kind;  // a kind the form does not show becomes its own
   LoadFields();
   BindControls();
   dialog_ = context_.services.dialogs.CreateDialog(description_.dialog, *this);

@@ -47,14 +47,23 @@ TEST_F(DesktopTest, ScreenshotsOfTheCommodityForms) {
   Fill(169, "");
   EXPECT_TRUE(PhotographModal(*frame_, "commodity_option_validation",
                               [&] { QTest::mouseClick(Widget(500), Qt::LeftButton); }));
+  // The window is active again once the box has gone.
+  frame_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
   QTest::mouseClick(Widget(199), Qt::LeftButton);
   Fill(190, "8");
   Fill(192, "3");
   QTest::qWait(50);
   SavePicture(WindowPicture(*frame_), "commodity_option_absolute");
 
+  // The future keeps what the option form held; "Neu" empties it.
   ChooseKind(Widget(181), 1);
   ASSERT_EQ(state_.kind, 1);
+  EXPECT_EQ(Edit(102)->text(), "380,0000");
+  EXPECT_TRUE(FormDialog().Find(121)->IsChecked());
+  frame_->MenuAction(108)->trigger();
+  QTest::qWait(50);
+  EXPECT_TRUE(Edit(102)->text().isEmpty());
   SavePicture(WindowPicture(*frame_), "commodity_future_empty");
   Fill(102, "380");
   Fill(103, "01.03.1993");

@@ -47,7 +47,9 @@ void ExpectMessage(Host& form, int stringId, std::string_view caption, int focus
   ASSERT_EQ(form.Messages().size(), 1u);
   EXPECT_EQ(form.Messages()[0].text, *LoadString(stringId));
   EXPECT_EQ(form.Messages()[0].caption, caption);
-  if (focusedId != 0) EXPECT_EQ(form.user->FocusedId(), focusedId);
+  if (focusedId != 0) {
+    EXPECT_EQ(form.user->FocusedId(), focusedId);
+  }
   form.platform.ClearMessages();
 }
 
