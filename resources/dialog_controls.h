@@ -3,6 +3,9 @@
 // control starts a group of its own except a radio button that continues the group of the
 // radio before it.
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -47,6 +50,46 @@ constexpr ControlTemplate Scroll(int id, Box b, std::uint32_t style = 0) {
 }
 constexpr ControlTemplate Button(int id, std::string_view text, Box b, std::uint32_t style = 0) {
   return {id, ControlClass::PushButton, text, style, b.x, b.y, b.width, b.height, true, true};
+}
+
+// The controls of several parts in one list, in the order of the parts.
+template <std::size_t... N>
+constexpr auto Join(const std::array<ControlTemplate, N>&... parts) {
+  std::array<ControlTemplate, (N + ...)> joined{};
+  std::size_t next = 0;
+  ((std::copy(parts.begin(), parts.end(), joined.begin() + static_cast<std::ptrdiff_t>(next)),
+    next += N),
+   ...);
+  return joined;
+}
+
+// The six sensitivities to the right of a form, hidden until they are asked for: the captions
+// 200-205 (Delta, Gamma, Theta, Vega, Rho, Omega) at `captionX` and the values 210-215 at
+// `captionX` + 29, one row each 14 units from `top`.
+constexpr std::array<ControlTemplate, 12> SensitivityControls(int captionX, int top) {
+  constexpr std::string_view kNames[] = {"Delta", "Gamma", "Theta", "Vega", "Rho", "Omega"};
+  std::array<ControlTemplate, 12> controls{};
+  for (int i = 0; i < 6; ++i) {
+    const int y = top + 14 * i;
+    controls[static_cast<std::size_t>(i)] =
+        Label(200 + i, kNames[i], {captionX, y + 1, 28, 8}, kStyleHidden);
+    controls[static_cast<std::size_t>(6 + i)] =
+        Label(210 + i, "", {captionX + 29, y, 33, 10},
+              kStyleHidden | kStyleAlignRight | kStyleBorder);
+  }
+  return controls;
+}
+
+// The coupon frequency of a bond form: a frame "Zinszahlung" around the radios "jährlich",
+// "halbjährlich" and "vierteljährlich", whose ids follow `firstRadioId`.
+constexpr std::array<ControlTemplate, 4> CouponFrequencyControls(int frameId, int firstRadioId,
+                                                                 Box frame) {
+  const int x = frame.x + 6;
+  const int width = frame.width - 10;
+  return {Frame(frameId, "Zinszahlung", frame),
+          FirstRadio(firstRadioId, "jährlich", {x, frame.y + 10, width, 10}),
+          NextRadio(firstRadioId + 1, "halbjährlich", {x, frame.y + 21, width, 10}),
+          NextRadio(firstRadioId + 2, "vierteljährlich", {x, frame.y + 32, width, 10})};
 }
 
 }  // namespace qvk::dialog

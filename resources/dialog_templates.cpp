@@ -3,7 +3,8 @@
 namespace qvk {
 
 const DialogTemplate* FindDialogTemplate(std::string_view name) {
-  static const DialogTemplate* const kTemplates[] = {&kStockOptionDialog};
+  static const DialogTemplate* const kTemplates[] = {&kStockOptionDialog, &kBondOptionDialog,
+                                                         &kBondDialog};
   for (const DialogTemplate* dialogTemplate : kTemplates) {
     if (dialogTemplate->name == name) return dialogTemplate;
   }

@@ -11,5 +11,7 @@ namespace qvk {
 const DialogTemplate* FindDialogTemplate(std::string_view name);
 
 extern const DialogTemplate kStockOptionDialog;  // "QVK_AKTIEN_OPTION"
+extern const DialogTemplate kBondOptionDialog;   // "QVK_RENTEN_OPTION"
+extern const DialogTemplate kBondDialog;         // "QVK_RENTEN_ANLEIHE"
 
 }  // namespace qvk

@@ -10,16 +10,18 @@ namespace qvk {
 namespace {
 
 TEST(DialogTemplates, EveryControlHasItsOwnIdAndLiesInsideTheDialog) {
-  const DialogTemplate* dialog = FindDialogTemplate("QVK_AKTIEN_OPTION");
-  ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(FindDialogTemplate("QVK_UNBEKANNT"), nullptr);
-  std::set<int> ids;
-  for (const ControlTemplate& c : dialog->controls) {
-    EXPECT_TRUE(ids.insert(c.id).second) << c.id;
-    EXPECT_GE(c.x, 0) << c.id;
-    EXPECT_GE(c.y, 0) << c.id;
-    EXPECT_LE(c.x + c.width, dialog->width) << c.id;
-    EXPECT_LE(c.y + c.height, dialog->height) << c.id;
+  for (const char* name : {"QVK_AKTIEN_OPTION", "QVK_RENTEN_OPTION", "QVK_RENTEN_ANLEIHE"}) {
+    const DialogTemplate* dialog = FindDialogTemplate(name);
+    ASSERT_NE(dialog, nullptr) << name;
+    std::set<int> ids;
+    for (const ControlTemplate& c : dialog->controls) {
+      EXPECT_TRUE(ids.insert(c.id).second) << name << " " << c.id;
+      EXPECT_GE(c.x, 0) << name << " " << c.id;
+      EXPECT_GE(c.y, 0) << name << " " << c.id;
+      EXPECT_LE(c.x + c.width, dialog->width) << name << " " << c.id;
+      EXPECT_LE(c.y + c.height, dialog->height) << name << " " << c.id;
+    }
   }
 }
 
