@@ -55,6 +55,19 @@ void FormDeleter::operator()(InstrumentWindow* form) const {
   delete form;
 }
 
+int InstrumentWindow::ModelComboId() const {
+  return description_.modelComboId != 0 ? description_.modelComboId : kModelComboId;
+}
+
+int InstrumentWindow::SensitivitiesCheckId() const {
+  return description_.sensitivitiesCheckId != 0 ? description_.sensitivitiesCheckId
+                                                 : kSensitivitiesCheckId;
+}
+
+int InstrumentWindow::EuropeanRadioId() const {
+  return description_.europeanRadioId != 0 ? description_.europeanRadioId : kEuropeanRadioId;
+}
+
 // ---- Life cycle
 
 void InstrumentWindow::Create() {
@@ -111,7 +124,8 @@ void InstrumentWindow::SetupWindow() {
   TransferToControls();
   if (Has(kIterationsScrollId)) {
     const std::uint8_t model = State().model;
-    const bool european = Has(kEuropeanRadioId) && Slot(kEuropeanRadioId).checked;
+    const int europeanId = EuropeanRadioId();
+    const bool european = Has(europeanId) && Slot(europeanId).checked;
     ShowIterations(!(european || model == 0 || model == 3));
   }
   if (!description_.modes.empty()) {
@@ -268,7 +282,7 @@ void InstrumentWindow::StoreFields() {
         break;
       case FieldClass::CheckBox:
         if (definition.byte != nullptr) definition.byte(state) = slot.checked ? 1 : 0;
-        if (definition.id == kSensitivitiesCheckId) {
+        if (definition.id == SensitivitiesCheckId()) {
           state.sensitivitiesWanted = slot.checked ? 1 : 0;
         }
         break;
@@ -382,7 +396,9 @@ void InstrumentWindow::Start() {
       Real(resultFieldId_).SetValue(value);
     }
   }
-  if (passed && State().sensitivitiesWanted == 1 && !sensitivitiesShown_) {
+  // A form without the check box has no sensitivities, whatever a loaded record wishes.
+  if (passed && Has(SensitivitiesCheckId()) && State().sensitivitiesWanted == 1 &&
+      !sensitivitiesShown_) {
     Sensitivities values;
     double unused = 0.0;
     if (CalcErrorHook(
@@ -482,7 +498,7 @@ void InstrumentWindow::ShowSensitivityValues(bool shown) {
 }
 
 void InstrumentWindow::OnSensitivitiesCheck() {
-  const bool checked = Item(kSensitivitiesCheckId).IsChecked();
+  const bool checked = Item(SensitivitiesCheckId()).IsChecked();
   for (int i = 0; i < kSensitivityCount; ++i) {
     if (Control* caption = dialog_->Find(kFirstSensitivityCaptionId + i)) {
       caption->SetVisible(checked);
@@ -500,9 +516,10 @@ void InstrumentWindow::OnSensitivitiesCheck() {
 // ---- Models, kinds, dividends, iterations
 
 void InstrumentWindow::FillModelList() {
-  Control& models = Item(kModelComboId);
+  if (!Has(ModelComboId())) return;  // a form without models (the bond)
+  Control& models = Item(ModelComboId());
   models.ClearItems();
-  if (Has(kEuropeanRadioId) && Item(kEuropeanRadioId).IsChecked()) {
+  if (EuropeanChecked()) {
     models.AddItem(kClosedFormModel);
     State().model = 0;
   } else {
@@ -515,7 +532,7 @@ void InstrumentWindow::FillModelList() {
 
 void InstrumentWindow::ReadModel() {
   ClearResult();
-  const std::string model = Item(kModelComboId).Text();
+  const std::string model = Item(ModelComboId()).Text();
   if (model == kClosedFormModel) State().model = 0;
   if (model == kApproximationModel) State().model = 3;
 }
@@ -541,6 +558,10 @@ void InstrumentWindow::OnDividendScroll() {
   amount->SetValue(amounts[dividendSlot_]);
   Item(description_.dividendNumberId).SetText(std::to_string(kDividendSlots + 1 - position));
   amount->UpdateLinkedDate();
+}
+
+bool InstrumentWindow::EuropeanChecked() {
+  return Has(EuropeanRadioId()) && Item(EuropeanRadioId()).IsChecked();
 }
 
 void InstrumentWindow::ShowIterations(bool shown) {
@@ -601,7 +622,7 @@ void InstrumentWindow::OnLeftButtonDown(int controlId) {
 void InstrumentWindow::OnNotify(int controlId, Notification notification) {
   if (notification == Notification::Clicked) {
     if (controlId == kStartButtonId) return Start();
-    if (controlId == kSensitivitiesCheckId) return OnSensitivitiesCheck();
+    if (controlId == SensitivitiesCheckId()) return OnSensitivitiesCheck();
     for (const ModeSpec& mode : description_.modes) {
       if (mode.radioId == controlId) return SelectMode(mode);
     }
@@ -614,7 +635,9 @@ void InstrumentWindow::OnNotify(int controlId, Notification notification) {
 }
 
 void InstrumentWindow::OnFormNotify(int controlId, Notification notification) {
-  if (controlId == kModelComboId && notification == Notification::SelectionChanged) ReadModel();
+  if (controlId == ModelComboId() && notification == Notification::SelectionChanged) {
+    ReadModel();
+  }
 }
 
 void InstrumentWindow::OnScroll(int controlId) {

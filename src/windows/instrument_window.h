@@ -47,6 +47,10 @@ struct FormDescription {
   // Stock forms: the scroll bar that picks the dividend slot and the text showing its number.
   int dividendScrollId = 0;
   int dividendNumberId = 0;
+  // The shared controls where a form's dialog gives them other ids (0: the shared id below).
+  int modelComboId = 0;
+  int sensitivitiesCheckId = 0;
+  int europeanRadioId = 0;
 };
 
 // Control ids that all forms share.
@@ -92,6 +96,10 @@ class InstrumentWindow : public DialogEvents {
   Dialog& GetDialog() { return *dialog_; }
   InstrumentState& State() { return context_.state; }
   const FormDescription& Description() const { return description_; }
+  // The ids of the form's model list, sensitivities check box and "europäisch" radio.
+  int ModelComboId() const;
+  int SensitivitiesCheckId() const;
+  int EuropeanRadioId() const;
 
   // The Start command (button 500 and Enter).
   void Start();
@@ -185,6 +193,8 @@ class InstrumentWindow : public DialogEvents {
   void SetVisible(std::initializer_list<int> ids, bool visible);
   void SetEnabled(std::initializer_list<int> ids, bool enabled);
   bool Has(int id) const { return dialog_ != nullptr && dialog_->Find(id) != nullptr; }
+  // Whether the form offers the european exercise and it is checked.
+  bool EuropeanChecked();
   void ShowIterations(bool shown);
   void FitMainWindow(bool cut, bool redraw, int controlId);
   RealEditDiv* DividendAmountField();
