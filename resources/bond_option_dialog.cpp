@@ -59,7 +59,7 @@ constexpr auto kControls = Join(
         Combo(156, {78, 166, 120, 12}),
         Button(500, "Start", {204, 163, 40, 18}, kStyleDefaultButton),
     }),
-    SensitivityControls(252, 9));
+    SensitivityColumn(252));
 
 }  // namespace
 

@@ -52,6 +52,21 @@ constexpr ControlTemplate Button(int id, std::string_view text, Box b, std::uint
   return {id, ControlClass::PushButton, text, style, b.x, b.y, b.width, b.height, true, true};
 }
 
+// The captions Delta .. Omega (200-205) and their values (210-215) in a column from x, hidden
+// until the sensitivities are asked for; the form is cut at the left edge of "Delta".
+constexpr std::array<ControlTemplate, 12> SensitivityColumn(int x) {
+  constexpr std::string_view kNames[] = {"Delta", "Gamma", "Theta", "Vega", "Rho", "Omega"};
+  std::array<ControlTemplate, 12> column{};
+  for (int k = 0; k < 6; ++k) {
+    column[static_cast<std::size_t>(k)] =
+        Label(200 + k, kNames[k], {x, 10 + 14 * k, 28, 8}, kStyleHidden);
+    column[static_cast<std::size_t>(6 + k)] =
+        Label(210 + k, "", {x + 29, 9 + 14 * k, 33, 10},
+              kStyleHidden | kStyleAlignRight | kStyleBorder);
+  }
+  return column;
+}
+
 // The controls of several parts in one list, in the order of the parts.
 template <std::size_t... N>
 constexpr auto Join(const std::array<ControlTemplate, N>&... parts) {
@@ -61,23 +76,6 @@ constexpr auto Join(const std::array<ControlTemplate, N>&... parts) {
     next += N),
    ...);
   return joined;
-}
-
-// The six sensitivities to the right of a form, hidden until they are asked for: the captions
-// 200-205 (Delta, Gamma, Theta, Vega, Rho, Omega) at `captionX` and the values 210-215 at
-// `captionX` + 29, one row each 14 units from `top`.
-constexpr std::array<ControlTemplate, 12> SensitivityControls(int captionX, int top) {
-  constexpr std::string_view kNames[] = {"Delta", "Gamma", "Theta", "Vega", "Rho", "Omega"};
-  std::array<ControlTemplate, 12> controls{};
-  for (int i = 0; i < 6; ++i) {
-    const int y = top + 14 * i;
-    controls[static_cast<std::size_t>(i)] =
-        Label(200 + i, kNames[i], {captionX, y + 1, 28, 8}, kStyleHidden);
-    controls[static_cast<std::size_t>(6 + i)] =
-        Label(210 + i, "", {captionX + 29, y, 33, 10},
-              kStyleHidden | kStyleAlignRight | kStyleBorder);
-  }
-  return controls;
 }
 
 // The coupon frequency of a bond form: a frame "Zinszahlung" around the radios "jährlich",

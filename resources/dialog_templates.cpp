@@ -3,8 +3,12 @@
 namespace qvk {
 
 const DialogTemplate* FindDialogTemplate(std::string_view name) {
-  static const DialogTemplate* const kTemplates[] = {&kStockOptionDialog, &kBondOptionDialog,
-                                                         &kBondDialog};
+  static const DialogTemplate* const kTemplates[] = {
+      &kStockOptionDialog,     &kStockFutureDialog,     &kStockFutureOptionDialog,
+      &kCommodityFutureDialog, &kCommodityOptionDialog,
+      &kCurrencyOptionDialog,  &kCurrencyForwardRateDialog, &kCurrencyFutureDialog,
+      &kBondOptionDialog,      &kBondDialog,
+  };
   for (const DialogTemplate* dialogTemplate : kTemplates) {
     if (dialogTemplate->name == name) return dialogTemplate;
   }

@@ -13,7 +13,7 @@ using namespace dialog;
 
 constexpr std::uint32_t kHidden = kStyleHidden;
 
-constexpr auto kControls = Join(std::to_array<ControlTemplate>({
+constexpr std::array kOwnControls = {
     Label(102, "Art", {6, 6, 42, 8}),
     Combo(135, {50, 4, 66, 12}),
     Label(123, "Kurs", {6, 22, 42, 8}),
@@ -67,8 +67,10 @@ constexpr auto kControls = Join(std::to_array<ControlTemplate>({
     Field(149, {48, 194, 18, 11}, kStyleDisabled),
     Scroll(165, {70, 195, 98, 9}),
     Button(500, "Start", {174, 184, 40, 18}, kStyleDefaultButton),
-                               }),
-                               SensitivityControls(220, 9));
+
+};
+
+constexpr auto kControls = Join(kOwnControls, SensitivityColumn(220));
 
 }  // namespace
 

@@ -83,8 +83,8 @@ const FormDescription kDescription{
     .help = kHelp,
     .instrument = &Definition(),
     .modelComboId = kModels,
-    .sensitivitiesCheckId = kSensitivities,
     .europeanRadioId = kEuropean,
+    .sensitivitiesCheckId = kSensitivities,
 };
 
 // The list as it is loaded, before the base's model list replaces it on setting up.

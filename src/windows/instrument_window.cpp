@@ -55,19 +55,6 @@ void FormDeleter::operator()(InstrumentWindow* form) const {
   delete form;
 }
 
-int InstrumentWindow::ModelComboId() const {
-  return description_.modelComboId != 0 ? description_.modelComboId : kModelComboId;
-}
-
-int InstrumentWindow::SensitivitiesCheckId() const {
-  return description_.sensitivitiesCheckId != 0 ? description_.sensitivitiesCheckId
-                                                 : kSensitivitiesCheckId;
-}
-
-int InstrumentWindow::EuropeanRadioId() const {
-  return description_.europeanRadioId != 0 ? description_.europeanRadioId : kEuropeanRadioId;
-}
-
 // ---- Life cycle
 
 void InstrumentWindow::Create() {
@@ -124,7 +111,7 @@ void InstrumentWindow::SetupWindow() {
   TransferToControls();
   if (Has(kIterationsScrollId)) {
     const std::uint8_t model = State().model;
-    const int europeanId = EuropeanRadioId();
+    const int europeanId = description_.europeanRadioId;
     const bool european = Has(europeanId) && Slot(europeanId).checked;
     ShowIterations(!(european || model == 0 || model == 3));
   }
@@ -238,7 +225,7 @@ void InstrumentWindow::LoadFields() {
   }
   if (!description_.modes.empty()) Slot(description_.modes.front().radioId).checked = true;
   if (!description_.kinds.empty()) {
-    TransferSlot& kinds = Slot(kKindComboId);
+    TransferSlot& kinds = Slot(description_.kindComboId);
     for (std::size_t k = 0; k < description_.kinds.size(); ++k) {
       kinds.items.emplace_back(description_.kinds[k].text);
       if (description_.kinds[k].kind == description_.kind) kinds.selected = static_cast<int>(k);
@@ -282,7 +269,7 @@ void InstrumentWindow::StoreFields() {
         break;
       case FieldClass::CheckBox:
         if (definition.byte != nullptr) definition.byte(state) = slot.checked ? 1 : 0;
-        if (definition.id == SensitivitiesCheckId()) {
+        if (definition.id == description_.sensitivitiesCheckId) {
           state.sensitivitiesWanted = slot.checked ? 1 : 0;
         }
         break;
@@ -397,7 +384,7 @@ void InstrumentWindow::Start() {
     }
   }
   // A form without the check box has no sensitivities, whatever a loaded record wishes.
-  if (passed && Has(SensitivitiesCheckId()) && State().sensitivitiesWanted == 1 &&
+  if (passed && Has(description_.sensitivitiesCheckId) && State().sensitivitiesWanted == 1 &&
       !sensitivitiesShown_) {
     Sensitivities values;
     double unused = 0.0;
@@ -498,7 +485,7 @@ void InstrumentWindow::ShowSensitivityValues(bool shown) {
 }
 
 void InstrumentWindow::OnSensitivitiesCheck() {
-  const bool checked = Item(SensitivitiesCheckId()).IsChecked();
+  const bool checked = Item(description_.sensitivitiesCheckId).IsChecked();
   for (int i = 0; i < kSensitivityCount; ++i) {
     if (Control* caption = dialog_->Find(kFirstSensitivityCaptionId + i)) {
       caption->SetVisible(checked);
@@ -516,10 +503,11 @@ void InstrumentWindow::OnSensitivitiesCheck() {
 // ---- Models, kinds, dividends, iterations
 
 void InstrumentWindow::FillModelList() {
-  if (!Has(ModelComboId())) return;  // a form without models (the bond)
-  Control& models = Item(ModelComboId());
+  if (!Has(description_.modelComboId)) return;  // a form without models (the bond)
+  Control& models = Item(description_.modelComboId);
   models.ClearItems();
-  if (EuropeanChecked()) {
+  const int europeanId = description_.europeanRadioId;
+  if (Has(europeanId) && Item(europeanId).IsChecked()) {
     models.AddItem(kClosedFormModel);
     State().model = 0;
   } else {
@@ -532,14 +520,14 @@ void InstrumentWindow::FillModelList() {
 
 void InstrumentWindow::ReadModel() {
   ClearResult();
-  const std::string model = Item(ModelComboId()).Text();
+  const std::string model = Item(description_.modelComboId).Text();
   if (model == kClosedFormModel) State().model = 0;
   if (model == kApproximationModel) State().model = 3;
 }
 
 void InstrumentWindow::OnKindSelected() {
   ClearResult();
-  const int index = Item(kKindComboId).SelectedIndex();
+  const int index = Item(description_.kindComboId).SelectedIndex();
   if (index < 0 || index >= static_cast<int>(description_.kinds.size())) return;
   const std::uint8_t kind = description_.kinds[static_cast<std::size_t>(index)].kind;
   if (kind == description_.kind) return;
@@ -558,10 +546,6 @@ void InstrumentWindow::OnDividendScroll() {
   amount->SetValue(amounts[dividendSlot_]);
   Item(description_.dividendNumberId).SetText(std::to_string(kDividendSlots + 1 - position));
   amount->UpdateLinkedDate();
-}
-
-bool InstrumentWindow::EuropeanChecked() {
-  return Has(EuropeanRadioId()) && Item(EuropeanRadioId()).IsChecked();
 }
 
 void InstrumentWindow::ShowIterations(bool shown) {
@@ -622,12 +606,12 @@ void InstrumentWindow::OnLeftButtonDown(int controlId) {
 void InstrumentWindow::OnNotify(int controlId, Notification notification) {
   if (notification == Notification::Clicked) {
     if (controlId == kStartButtonId) return Start();
-    if (controlId == SensitivitiesCheckId()) return OnSensitivitiesCheck();
+    if (controlId == description_.sensitivitiesCheckId) return OnSensitivitiesCheck();
     for (const ModeSpec& mode : description_.modes) {
       if (mode.radioId == controlId) return SelectMode(mode);
     }
   }
-  if (controlId == kKindComboId && !description_.kinds.empty()) {
+  if (controlId == description_.kindComboId && !description_.kinds.empty()) {
     if (notification == Notification::SelectionChanged) OnKindSelected();
     return;
   }
@@ -635,7 +619,7 @@ void InstrumentWindow::OnNotify(int controlId, Notification notification) {
 }
 
 void InstrumentWindow::OnFormNotify(int controlId, Notification notification) {
-  if (controlId == ModelComboId() && notification == Notification::SelectionChanged) {
+  if (controlId == description_.modelComboId && notification == Notification::SelectionChanged) {
     ReadModel();
   }
 }

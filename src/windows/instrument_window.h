@@ -36,23 +36,6 @@ struct FormContext {
   InstrumentState& state;
 };
 
-struct FormDescription {
-  const DialogTemplate& dialog;
-  std::uint8_t module = 0;
-  std::uint8_t kind = 0;
-  std::span<const FieldDefinition> fields;  // creation order
-  std::span<const ModeSpec> modes;    // the first is the theoretical value, calcMode 0
-  std::span<const KindChoice> kinds;  // items of the "Art" list 135
-  std::span<const HelpEntry> help;
-  // Stock forms: the scroll bar that picks the dividend slot and the text showing its number.
-  int dividendScrollId = 0;
-  int dividendNumberId = 0;
-  // The shared controls where a form's dialog gives them other ids (0: the shared id below).
-  int modelComboId = 0;
-  int sensitivitiesCheckId = 0;
-  int europeanRadioId = 0;
-};
-
 // Control ids that all forms share.
 inline constexpr int kStartButtonId = 500;
 inline constexpr int kModelComboId = 101;
@@ -66,6 +49,24 @@ inline constexpr int kIterationsCaptionId = 150;
 inline constexpr int kFirstSensitivityCaptionId = 200;  // 200-205: Delta .. Omega
 inline constexpr int kFirstSensitivityValueId = 210;    // 210-215
 inline constexpr int kFirstSettlementResultId = 900;    // ids from here on never take the focus
+
+struct FormDescription {
+  const DialogTemplate& dialog;
+  std::uint8_t module = 0;
+  std::uint8_t kind = 0;
+  std::span<const FieldDefinition> fields;  // creation order
+  std::span<const ModeSpec> modes;    // the first is the theoretical value, calcMode 0
+  std::span<const KindChoice> kinds;  // items of the "Art" list
+  std::span<const HelpEntry> help;
+  // Stock forms: the scroll bar that picks the dividend slot and the text showing its number.
+  int dividendScrollId = 0;
+  int dividendNumberId = 0;
+  // The controls every form has, where the form's ids differ from the stock forms'.
+  int kindComboId = kKindComboId;
+  int modelComboId = kModelComboId;
+  int europeanRadioId = kEuropeanRadioId;
+  int sensitivitiesCheckId = kSensitivitiesCheckId;
+};
 
 // Keyboard commands of the main window's accelerators, handled by the form.
 inline constexpr int kTabCommand = 801;
@@ -96,10 +97,6 @@ class InstrumentWindow : public DialogEvents {
   Dialog& GetDialog() { return *dialog_; }
   InstrumentState& State() { return context_.state; }
   const FormDescription& Description() const { return description_; }
-  // The ids of the form's model list, sensitivities check box and "europäisch" radio.
-  int ModelComboId() const;
-  int SensitivitiesCheckId() const;
-  int EuropeanRadioId() const;
 
   // The Start command (button 500 and Enter).
   void Start();
@@ -193,8 +190,6 @@ class InstrumentWindow : public DialogEvents {
   void SetVisible(std::initializer_list<int> ids, bool visible);
   void SetEnabled(std::initializer_list<int> ids, bool enabled);
   bool Has(int id) const { return dialog_ != nullptr && dialog_->Find(id) != nullptr; }
-  // Whether the form offers the european exercise and it is checked.
-  bool EuropeanChecked();
   void ShowIterations(bool shown);
   void FitMainWindow(bool cut, bool redraw, int controlId);
   RealEditDiv* DividendAmountField();
