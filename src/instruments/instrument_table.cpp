@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "instruments/bond.h"
+#include "instruments/bond_option.h"
 #include "instruments/instrument.h"
 #include "instruments/stock_option.h"
 
@@ -14,6 +16,8 @@ namespace {
 const auto& Instruments() {
   static const std::array table = {
       &stock_option::Definition(),
+      &bond_option::Definition(),
+      &bond::Definition(),
   };
   return table;
 }

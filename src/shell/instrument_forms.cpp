@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "shell/form_table.h"
+#include "windows/bond_option_window.h"
+#include "windows/bond_window.h"
 #include "windows/stock_option_window.h"
 
 namespace qvk {
@@ -24,6 +26,8 @@ struct FormEntry {
 // The forms built so far; the others follow with their instruments.
 constexpr FormEntry kForms[] = {
     {"QVK_AKTIEN_OPTION", &Construct<StockOptionWindow>},
+    {"QVK_RENTEN_OPTION", &Construct<BondOptionWindow>},
+    {"QVK_RENTEN_ANLEIHE", &Construct<BondWindow>},
 };
 
 const FormEntry* FindForm(std::string_view resourceName) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the six forms of the bond module share: the "Art" list and the coupon frequency radios.
 
+#include "instruments/coupon_frequency.h"
 #include "windows/field_table.h"
 
 namespace qvk {
@@ -15,7 +16,7 @@ inline constexpr KindChoice kBondKinds[] = {
 // The coupon frequency radios "jährlich", "halbjährlich", "vierteljährlich": consecutive ids
 // from `firstId`, storing flag8 0, 1, 2. A click clears the result.
 constexpr FieldDefinition CouponFrequencyRadio(int firstId, int frequency) {
-  return RadioField(firstId + frequency, member::Flag<8>, frequency);
+  return RadioField(firstId + frequency, member::Flag<kCouponFrequencySlot.number>, frequency);
 }
 constexpr bool IsCouponFrequencyRadio(int firstId, int controlId) {
   return controlId >= firstId && controlId < firstId + 3;

@@ -24,7 +24,6 @@ constexpr int kPut = 172;
 constexpr int kAmerican = 168;
 constexpr int kEuropean = 169;
 constexpr int kAnnual = 178;
-constexpr int kSemiAnnual = 179;
 constexpr int kModels = 156;
 constexpr int kSensitivities = 157;
 constexpr int kTheoreticalValueMode = 159;
@@ -81,33 +80,21 @@ const FormDescription kDescription{
     .modes = kModes,
     .kinds = kBondKinds,
     .help = kHelp,
-    .instrument = &Definition(),
     .modelComboId = kModels,
     .europeanRadioId = kEuropean,
     .sensitivitiesCheckId = kSensitivities,
+    .instrument = &Definition(),
 };
-
-// The list as it is loaded, before the base's model list replaces it on setting up.
-constexpr std::string_view kLoadedModelNames[] = {"Analytisches Approximationsmodell",
-                                                  "Black/Scholes-Modell"};
 
 }  // namespace
 
 BondOptionWindow::BondOptionWindow(const FormContext& context)
     : InstrumentWindow(context, kDescription) {}
 
+// The model list itself is filled when the form is set up (FillModelList), by the exercise.
 void BondOptionWindow::LoadFields() {
   InstrumentWindow::LoadFields();
-  InstrumentState& state = State();
-  state.model = bond_option::Definition().loadModel(state);
-  TransferSlot& models = Slot(kModels);
-  for (std::string_view name : kLoadedModelNames) models.items.emplace_back(name);
-  models.selected = state.model == bond_option::kClosedForm ? 1 : 0;
-}
-
-void BondOptionWindow::StoreFields() {
-  InstrumentWindow::StoreFields();
-  State().Flag(8) = Slot(kAnnual).checked ? 0 : Slot(kSemiAnnual).checked ? 1 : 2;
+  State().model = bond_option::Definition().loadModel(State());
 }
 
 // The checks across fields report on the expiry (the definition names its slot).

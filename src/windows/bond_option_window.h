@@ -11,7 +11,6 @@ class BondOptionWindow final : public InstrumentWindow {
   explicit BondOptionWindow(const FormContext& context);
 
   void LoadFields() override;
-  void StoreFields() override;
   bool ValidateInputs() override;
 
  protected:

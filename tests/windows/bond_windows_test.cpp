@@ -42,12 +42,40 @@ struct BondFormTest : ::testing::Test {
     form.platform.ClearMessages();
   }
   std::string Date(DayNumber day) { return FormatDayNumber("dd/mm/yyyy", day); }
-  // Empties the field, or pastes text into it that is not a number.
-  void Spoil(int id, bool empty) {
-    form.user->Click(id);
-    form[id].SetSelection({0, 20});
-    form.platform.Clipboard() = "abc";
-    form[id].RunEditOperation(empty ? EditOperation::Clear : EditOperation::Paste);
+  // Each field in turn emptied (a date) or holding text that is not a number (a real): Start
+  // shows the field's message and focuses it; then the field gets its value back.
+  struct FieldMessage {
+    int id;
+    int messageId;
+    bool date;
+  };
+  void ExpectFieldMessages(std::initializer_list<FieldMessage> fields) {
+    for (const FieldMessage& field : fields) {
+      SCOPED_TRACE(field.id);
+      const std::string good = form.Text(field.id);
+      form.user->Click(field.id);
+      form[field.id].SetSelection({0, 20});
+      form.platform.Clipboard() = "abc";
+      form[field.id].RunEditOperation(field.date ? EditOperation::Clear : EditOperation::Paste);
+      form.Start();
+      ExpectMessage(field.messageId, field.date ? "ungültiges Datum" : "Ungültiger Wert",
+                    field.id);
+      form.Enter(field.id, good);
+    }
+  }
+  // The help context of each control, focused in turn.
+  void ExpectHelp(std::initializer_list<std::pair<int, int>> contexts) {
+    const std::size_t before = form.platform.HelpRequests().size();
+    std::vector<HelpRequest> wanted;
+    for (const auto& [id, context] : contexts) {
+      form.user->Dialog().SetFocus(id);
+      form.Window().ShowFieldHelp();
+      wanted.push_back({HelpRequestKind::Context, context});
+    }
+    const auto& requests = form.platform.HelpRequests();
+    EXPECT_EQ(std::vector<HelpRequest>(requests.begin() + static_cast<std::ptrdiff_t>(before),
+                                       requests.end()),
+              wanted);
   }
 };
 
@@ -106,12 +134,12 @@ TEST_F(BondForm, APriceAboveTheUndiscountedValueHasNoYield) {
 TEST_F(BondForm, TheCouponFrequencyChangesThePriceAndClearsIt) {
   EnterReferenceCase();
   form.Start();
-  const std::string annual = form.Text(124);
-  for (int radio : {188, 189}) {
+  for (const auto& [radio, price] :
+       {std::pair<int, const char*>{188, "104,23"}, {189, "104,73"}}) {
     form.user->Click(radio);
     EXPECT_EQ(form.Text(124), "");
     form.Start();
-    EXPECT_NE(form.Text(124), annual) << radio;
+    EXPECT_EQ(form.Text(124), price) << radio;
     EXPECT_EQ(form.state.Flag(8), radio - 187);
   }
 }
@@ -132,21 +160,8 @@ TEST_F(BondForm, MaturityRules) {
 }
 
 TEST_F(BondForm, EachRequiredFieldShowsItsMessage) {
-  const struct {
-    int id;
-    int messageId;
-    bool date;
-  } fields[] = {{184, 15, false}, {176, 21, true}, {118, 17, true}, {173, 16, false}};
   EnterReferenceCase();
-  for (const auto& field : fields) {
-    SCOPED_TRACE(field.id);
-    const std::string good = form.Text(field.id);
-    Spoil(field.id, field.date);
-    form.Start();
-    ExpectMessage(field.messageId, field.date ? "ungültiges Datum" : "Ungültiger Wert",
-                  field.id);
-    form.Enter(field.id, good);
-  }
+  ExpectFieldMessages({{184, 15, false}, {176, 21, true}, {118, 17, true}, {173, 16, false}});
   // The price is the result of its mode and required for the yield.
   form.user->Click(161);
   form.Start();
@@ -180,24 +195,20 @@ TEST_F(BondForm, TheImpliedYieldModeComesBackWithTheRecord) {
   EXPECT_EQ(form.Text(124), "103,22");
   // The form has no sensitivities, whatever the record wishes.
   form.state.sensitivitiesWanted = 1;
-  EnterReferenceCase();
+  form.Enter(184, "8");
+  form.Enter(176, "15.07.2002");
+  form.Enter(118, "01.03.1993");
   form.Start();
   ExpectNoMessage();
+  EXPECT_EQ(form.Text(173), "7,6536");  // 103,22 with half-yearly coupons
   EXPECT_EQ(form.host.Fits().back().controlId, 200);
 }
 
 TEST_F(BondForm, HelpNamesTheContextOfTheFocusedControl) {
-  form.user->Click(161);  // the result field takes no focus
-  const std::pair<int, int> expected[] = {{118, 330}, {124, 315}, {135, 500}, {159, 660},
-                                          {161, 660}, {173, 385}, {176, 350}, {184, 375},
-                                          {188, 615}, {500, 810}};
-  std::vector<HelpRequest> wanted;
-  for (const auto& [id, context] : expected) {
-    form.user->Dialog().SetFocus(id);
-    form.Window().ShowFieldHelp();
-    wanted.push_back({HelpRequestKind::Context, context});
-  }
-  EXPECT_EQ(form.platform.HelpRequests(), wanted);
+  ExpectHelp({{118, 330}, {135, 500}, {159, 660}, {161, 660}, {173, 385}, {176, 350},
+              {184, 375}, {188, 615}, {500, 810}});
+  form.user->Click(161);  // the result field 124 takes no focus in the price mode
+  ExpectHelp({{124, 315}});
 }
 
 // ---- The bond option form
@@ -325,23 +336,16 @@ TEST_F(BondOptionForm, DateRulesAreShownOnTheExpiry) {
 }
 
 TEST_F(BondOptionForm, EachRequiredFieldShowsItsMessage) {
-  const struct {
-    int id;
-    int messageId;
-    bool date;
-  } fields[] = {{124, 5, false},  {182, 14, false}, {184, 15, false}, {187, 21, true},
-                {116, 6, false},  {118, 17, true},  {120, 18, true},  {173, 8, false},
-                {174, 11, false}};
   EnterReferenceCase();
-  for (const auto& field : fields) {
-    SCOPED_TRACE(field.id);
-    const std::string good = form.Text(field.id);
-    Spoil(field.id, field.date);
-    form.Start();
-    ExpectMessage(field.messageId, field.date ? "ungültiges Datum" : "Ungültiger Wert",
-                  field.id);
-    form.Enter(field.id, good);
-  }
+  ExpectFieldMessages({{124, 5, false},
+                       {182, 14, false},
+                       {184, 15, false},
+                       {187, 21, true},
+                       {116, 6, false},
+                       {118, 17, true},
+                       {120, 18, true},
+                       {173, 8, false},
+                       {174, 11, false}});
   form.user->Click(160);
   form.Start();
   ExpectMessage(22, "Ungültiger Wert", 107);
@@ -417,16 +421,9 @@ TEST_F(BondOptionForm, TheStateOutlivesTheFormAndComesBack) {
 
 TEST_F(BondOptionForm, HelpNamesTheContextOfTheFocusedControl) {
   form.user->Click(160);  // its result field 124 takes no focus
-  const std::pair<int, int> expected[] = {
-      {107, 405}, {116, 320}, {118, 330}, {120, 335}, {135, 500}, {156, 510}, {157, 710}, {160, 627}, {169, 605}, {172, 600},
-      {173, 360}, {174, 400}, {179, 615}, {182, 310}, {184, 375}, {187, 350}, {500, 810}};
-  std::vector<HelpRequest> wanted;
-  for (const auto& [id, context] : expected) {
-    form.user->Dialog().SetFocus(id);
-    form.Window().ShowFieldHelp();
-    wanted.push_back({HelpRequestKind::Context, context});
-  }
-  EXPECT_EQ(form.platform.HelpRequests(), wanted);
+  ExpectHelp({{107, 405}, {116, 320}, {118, 330}, {120, 335}, {135, 500}, {156, 510},
+              {157, 710}, {160, 627}, {169, 605}, {172, 600}, {173, 360}, {174, 400},
+              {179, 615}, {182, 310}, {184, 375}, {187, 350}, {500, 810}});
 }
 
 }  // namespace
