@@ -6,7 +6,7 @@
 #include "engine/text.h"
 #include "resources/string_table.h"
 #include "windows/instrument_window.h"
-#include "windows/number_text.h"
+#include "engine/number_text.h"
 
 namespace qvk {
 

@@ -7,7 +7,7 @@
 #include "engine/calendar.h"
 #include "engine/text.h"
 #include "resources/string_table.h"
-#include "windows/number_text.h"
+#include "engine/number_text.h"
 
 namespace qvk {
 

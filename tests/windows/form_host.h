@@ -12,7 +12,7 @@
 #include "platform/headless/user_driver.h"
 #include "state/instrument_state.h"
 #include "windows/instrument_window.h"
-#include "windows/number_text.h"
+#include "engine/number_text.h"
 
 namespace qvk {
 
