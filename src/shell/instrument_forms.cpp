@@ -1,6 +1,7 @@
 #include "shell/instrument_forms.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "shell/form_table.h"
 #include "windows/stock_option_window.h"
@@ -9,21 +10,9 @@ namespace qvk {
 
 namespace {
 
-using FormConstructor = InstrumentWindow* (*)(const FormContext&);
-
-template <class Form>
-InstrumentWindow* Construct(const FormContext& context) {
-  return new Form(context);
-}
-
-struct FormEntry {
-  std::string_view resourceName;
-  FormConstructor construct;
-};
-
-// The forms built so far; the others follow with their instruments.
+// One line per form.
 constexpr FormEntry kForms[] = {
-    {"QVK_AKTIEN_OPTION", &Construct<StockOptionWindow>},
+    {"QVK_AKTIEN_OPTION", &ConstructForm<StockOptionWindow>},
 };
 
 const FormEntry* FindForm(std::string_view resourceName) {
@@ -34,7 +23,7 @@ const FormEntry* FindForm(std::string_view resourceName) {
 
 class InstrumentForm final : public ShellForm {
  public:
-  explicit InstrumentForm(InstrumentWindow* form) : form_(form) {}
+  explicit InstrumentForm(FormPtr form) : form_(std::move(form)) {}
 
   bool CreateDialogWindow() override {
     form_->Create();
@@ -58,6 +47,8 @@ class InstrumentForm final : public ShellForm {
 };
 
 }  // namespace
+
+std::span<const FormEntry> InstrumentFormTable() { return kForms; }
 
 bool IsFormAvailable(std::string_view resourceName) {
   return FindForm(resourceName) != nullptr;

@@ -240,13 +240,22 @@ struct FormDeleter {
 };
 using FormPtr = std::unique_ptr<InstrumentWindow, FormDeleter>;
 
-// Constructs a form and creates its dialog; the form is destroyed by its protocol when the
+// Constructs a form without its dialog; the form is destroyed by its protocol when the
 // pointer lets it go.
 template <class Form>
+FormPtr ConstructForm(const FormContext& context) {
+  return FormPtr(new Form(context));
+}
+
+// Constructs a form and creates its dialog.
+template <class Form>
 FormPtr MakeForm(const FormContext& context) {
-  FormPtr form(new Form(context));
+  FormPtr form = ConstructForm<Form>(context);
   form->Create();
   return form;
 }
+
+// Builds a form of one class (ConstructForm<Form>); the form tables list them.
+using FormConstructor = FormPtr (*)(const FormContext& context);
 
 }  // namespace qvk

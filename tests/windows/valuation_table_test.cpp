@@ -24,7 +24,7 @@ namespace {
 
 struct ValuationRow {
   std::string name;
-  FormMaker make;
+  FormConstructor make;
   std::function<void(BasicFormHost&)> enter;  // types the inputs, chooses model and mode
   int resultFieldId = 0;
   int decimals = 0;
@@ -123,7 +123,7 @@ std::vector<ValuationRow> StockOptionRows() {
           ValuationRow row;
           row.name = std::string("stock option, ") + variant.name + ", " + model.name +
                      (put ? ", put" : ", call") + ", mode " + std::to_string(mode.radio);
-          row.make = &MakeForm<StockOptionWindow>;
+          row.make = &ConstructForm<StockOptionWindow>;
           row.resultFieldId = mode.resultField;
           row.decimals = mode.decimals;
           row.enter = [=](BasicFormHost& form) {
