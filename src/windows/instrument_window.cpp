@@ -592,12 +592,20 @@ void InstrumentWindow::ShowIterations(bool shown) {
 }
 
 void InstrumentWindow::SetVisible(std::initializer_list<int> ids, bool visible) {
+  SetVisible(std::span<const int>(ids.begin(), ids.size()), visible);
+}
+
+void InstrumentWindow::SetEnabled(std::initializer_list<int> ids, bool enabled) {
+  SetEnabled(std::span<const int>(ids.begin(), ids.size()), enabled);
+}
+
+void InstrumentWindow::SetVisible(std::span<const int> ids, bool visible) {
   for (int id : ids) {
     if (Control* control = dialog_->Find(id)) control->SetVisible(visible);
   }
 }
 
-void InstrumentWindow::SetEnabled(std::initializer_list<int> ids, bool enabled) {
+void InstrumentWindow::SetEnabled(std::span<const int> ids, bool enabled) {
   for (int id : ids) {
     if (Control* control = dialog_->Find(id)) control->SetEnabled(enabled);
   }

@@ -202,6 +202,8 @@ class InstrumentWindow : public DialogEvents {
   void SelectMode(const ModeSpec& mode);
   void SetVisible(std::initializer_list<int> ids, bool visible);
   void SetEnabled(std::initializer_list<int> ids, bool enabled);
+  void SetVisible(std::span<const int> ids, bool visible);
+  void SetEnabled(std::span<const int> ids, bool enabled);
   bool Has(int id) const { return dialog_ != nullptr && dialog_->Find(id) != nullptr; }
   void ShowIterations(bool shown);
   void FitMainWindow(bool cut, bool redraw, int controlId);
