@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "platform/services.h"
+#include "qt/qt_event_boundary.h"
 
 namespace qvk {
 
@@ -345,7 +346,7 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
         button->setAutoDefault(false);
         const int id = control.id;
         connect(button, &QPushButton::clicked, this,
-                [this, id] { events_.OnNotify(id, Notification::Clicked); });
+                [this, id] { Notify(id, Notification::Clicked); });
         widget = button;
         break;
       }
@@ -353,7 +354,7 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
         auto* box = new QCheckBox(text, this);
         const int id = control.id;
         connect(box, &QCheckBox::clicked, this,
-                [this, id] { events_.OnNotify(id, Notification::Clicked); });
+                [this, id] { Notify(id, Notification::Clicked); });
         widget = box;
         break;
       }
@@ -362,7 +363,9 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
         radio->setAutoExclusive(false);  // the template's groups decide
         const int id = control.id;
         connect(radio, &QRadioButton::clicked, this, [this, id] {
-          if (QtControl* control = Find(id)) ClickRadio(*control);
+          DeliverEvent([&] {
+            if (QtControl* control = Find(id)) ClickRadio(*control);
+          });
         });
         widget = radio;
         break;
@@ -370,9 +373,9 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
       case ControlClass::ComboBox: {
         const int id = control.id;
         auto* combo = new NotifyingComboBox(
-            this, [this, id] { events_.OnNotify(id, Notification::DropDownClosed); });
+            this, [this, id] { Notify(id, Notification::DropDownClosed); });
         connect(combo, QOverload<int>::of(&QComboBox::activated), this,
-                [this, id] { events_.OnNotify(id, Notification::SelectionChanged); });
+                [this, id] { Notify(id, Notification::SelectionChanged); });
         widget = combo;
         break;
       }
@@ -380,7 +383,7 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
         auto* list = new QListWidget(this);
         const int id = control.id;
         connect(list, &QListWidget::itemClicked, this,
-                [this, id] { events_.OnNotify(id, Notification::SelectionChanged); });
+                [this, id] { Notify(id, Notification::SelectionChanged); });
         widget = list;
         break;
       }
@@ -391,7 +394,7 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
         const int id = control.id;
         connect(bar, &QScrollBar::valueChanged, this, [this, id] {
           QtControl* control = Find(id);
-          if (control != nullptr && !control->Quiet()) events_.OnScroll(id);
+          if (control != nullptr && !control->Quiet()) DeliverEvent([&] { events_.OnScroll(id); });
         });
         widget = bar;
         break;
@@ -501,9 +504,19 @@ void QtDialog::ClickRadio(QtControl& radio) {
   events_.OnNotify(radio.Id(), Notification::Clicked);
 }
 
+void QtDialog::Notify(int id, Notification notification) {
+  DeliverEvent([&] { events_.OnNotify(id, notification); });
+}
+
 bool QtDialog::eventFilter(QObject* watched, QEvent* event) {
   QtControl* control = ControlOf(watched);
   if (control == nullptr) return QWidget::eventFilter(watched, event);
+  bool consumed = true;  // an event whose handling failed goes no further
+  DeliverEvent([&] { consumed = FilterControlEvent(control, event); });
+  return consumed || QWidget::eventFilter(watched, event);
+}
+
+bool QtDialog::FilterControlEvent(QtControl* control, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
       if (control->Class() != ControlClass::Edit) break;
@@ -536,7 +549,7 @@ bool QtDialog::eventFilter(QObject* watched, QEvent* event) {
     default:
       break;
   }
-  return QWidget::eventFilter(watched, event);
+  return false;
 }
 
 }  // namespace qvk

@@ -113,6 +113,9 @@ class QtDialog final : public QWidget, public Dialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The event of a control, handed to the receiver; true when it goes no further.
+  bool FilterControlEvent(QtControl* control, QEvent* event);
+  void Notify(int id, Notification notification);
   void MoveFocus(int id);
   void ClickRadio(QtControl& radio);
 

@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "qt/qt_event_boundary.h"
+
 namespace qvk {
 
 namespace {
@@ -91,9 +93,13 @@ QtFrame::QtFrame(MessageBoxService& messages)
   setCentralWidget(client_);
   setGeometry(kInitialX, kInitialY, kInitialWidth, kInitialHeight);
   qApp->installEventFilter(this);
+  SetEventFailureHandler([this](EventFailure failure) {
+    if (events_ && !closing_) events_->OnEventFailure(failure);
+  });
 }
 
 QtFrame::~QtFrame() {
+  SetEventFailureHandler(nullptr);
   qApp->removeEventFilter(this);
 }
 
@@ -123,7 +129,7 @@ void QtFrame::SetMenu(const MenuTemplate& menu) {
       action->setData(item.command);
       const int command = item.command;
       connect(action, &QAction::triggered, this, [this, command] {
-        if (events_) events_->OnFrameCommand(command);
+        if (events_) DeliverEvent([&] { events_->OnFrameCommand(command); });
       });
       actions_[command] = action;
     }
@@ -164,7 +170,7 @@ void QtFrame::FitToDialog(const Dialog& dialog, int cutAtControlId) {
 
 void QtFrame::PostCommand(int command) {
   QTimer::singleShot(0, this, [this, command] {
-    if (events_ && !closing_) events_->OnFrameCommand(command);
+    if (events_ && !closing_) DeliverEvent([&] { events_->OnFrameCommand(command); });
   });
 }
 
@@ -174,7 +180,7 @@ void QtFrame::Close() {
 }
 
 void QtFrame::closeEvent(QCloseEvent* event) {
-  if (!closing_ && events_) events_->OnSystemClose();
+  if (!closing_ && events_) DeliverEvent([&] { events_->OnSystemClose(); });
   closing_ = true;
   event->accept();
   QTimer::singleShot(0, qApp, &QApplication::quit);
@@ -185,7 +191,7 @@ void QtFrame::changeEvent(QEvent* event) {
     const bool active = isActiveWindow();
     if (active != active_) {
       active_ = active;
-      events_->OnActivation(active);
+      DeliverEvent([&] { events_->OnActivation(active); });
     }
   }
   QMainWindow::changeEvent(event);
@@ -245,7 +251,9 @@ bool QtFrame::HandleAccelerator(QObject* watched, QKeyEvent* key) {
 bool QtFrame::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
-    if (HandleMenuHelpKey(key) || HandleAccelerator(watched, key)) return true;
+    bool handled = true;  // a key whose handling failed goes no further
+    DeliverEvent([&] { handled = HandleMenuHelpKey(key) || HandleAccelerator(watched, key); });
+    if (handled) return true;
   } else if (event->type() == QEvent::ShortcutOverride) {
     // Claims the accelerator keys before a line edit or a menu shortcut does.
     auto* key = static_cast<QKeyEvent*>(event);

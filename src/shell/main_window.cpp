@@ -20,6 +20,7 @@ constexpr int kDefaultsNotOpenedString = 85;
 constexpr int kDefaultsNotWrittenString = 86;
 constexpr int kOutOfMemoryString = 87;
 constexpr int kLowMemoryString = 112;
+constexpr int kInternalErrorString = 121;
 
 // The file and import commands, present in the menu but not available yet.
 constexpr int kUnavailableCommands[] = {105, 106, 107, 109, 104, 110};
@@ -301,6 +302,19 @@ void MainWindow::OnActivation(bool active) {
 
 void MainWindow::OnSystemClose() {
   open_ = false;
+}
+
+void MainWindow::OnEventFailure(EventFailure failure) {
+  // The abandoned event may have left the hourglass on or the form undrawn.
+  services_.cursor.SetCursor(Cursor::Arrow);
+  if (form_) form_->FormDialog().SetRedraw(true);
+  if (failure == EventFailure::OutOfMemory) {
+    ShowError(kLowMemoryString);
+    Close();
+    return;
+  }
+  // The form and everything typed into it stay as they are.
+  ShowError(kInternalErrorString);
 }
 
 void MainWindow::Close() {
