@@ -18,6 +18,7 @@ int main(int argc, char* argv[]) {
   // any library that does use it from reading "0.25" as 0.
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName(QStringLiteral("qvk"));
+  qvk::PrepareDesktop();
   qvk::SetProgramIcon(qvk::ProgramIconPng());
 
   qvk::QtMessageBoxes messages;

@@ -137,6 +137,23 @@ void QtControl::SetTextLimit(int characters) {
   // Kept as a property rather than QLineEdit::maxLength, which would also cut texts the
   // program sets.
   widget_->setProperty("qvkTextLimit", characters);
+  auto* label = qobject_cast<QLabel*>(widget_);
+  if (label == nullptr || characters <= 0) return;
+  // A static with a limit shows numbers: it is made wide enough for that many of the widest
+  // digits and signs of its font, whatever width the template gave it.
+  const QFontMetrics metrics(label->font());
+  int widest = 0;
+  for (const QChar c : QStringLiteral("0123456789+-,.")) {
+    widest = std::max(widest, metrics.horizontalAdvance(c));
+  }
+  const QMargins margins = label->contentsMargins();
+  const int needed = characters * widest + margins.left() + margins.right() + 1;
+  if (label->contentsRect().width() < needed - margins.left() - margins.right()) {
+    label->resize(label->width() - label->contentsRect().width() + needed - margins.left() -
+                      margins.right(),
+                  label->height());
+    dialog_.resize(dialog_.PixelSize());
+  }
 }
 
 void QtControl::TypeCharacter(char32_t character) {
@@ -284,6 +301,8 @@ void QtControl::SetPosition(int position) {
 }
 
 void QtControl::Redraw() {
+  // The colour may have changed with the form's state: ask for it now, then draw.
+  dialog_.ApplyColour(*this);
   widget_->repaint();
 }
 
@@ -441,12 +460,25 @@ QtControl* QtDialog::ControlOf(const QObject* widget) {
   return nullptr;
 }
 
+void QtDialog::FitCaption(int visibleWidth) const {
+  if (caption_ != nullptr) caption_->resize(visibleWidth, caption_->height());
+}
+
 int QtDialog::CaptionHeight() const {
   return caption_ ? caption_->height() : 0;
 }
 
 QSize QtDialog::PixelSize() const {
-  return {units_.X(template_.width), CaptionHeight() + units_.Y(template_.height)};
+  // The template's size, and at least a margin of a few units right of and below every
+  // control (whose size the fonts may have grown).
+  constexpr int kMargin = 5;
+  QSize size(units_.X(template_.width), CaptionHeight() + units_.Y(template_.height));
+  for (const auto& control : controls_) {
+    const QRect geometry = control->Widget()->geometry();
+    size = size.expandedTo(QSize(geometry.right() + 1 + units_.X(kMargin),
+                                 geometry.bottom() + 1 + units_.Y(kMargin)));
+  }
+  return size;
 }
 
 int QtDialog::ControlLeft(int id) const {
@@ -458,6 +490,14 @@ void QtDialog::ApplyColour(QtControl& control) {
   QWidget* widget = control.Widget();
   QPalette palette = QApplication::palette(widget);
   palette.setResolveMask(0);
+  if (control.Class() == ControlClass::Edit && (control.Template().style & kStyleDisabled)) {
+    // An edit the template disables is a display the program writes (a count, a number):
+    // its text stays readable, on the window's colour.
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     palette.color(QPalette::Active, QPalette::WindowText));
+    palette.setColor(QPalette::Disabled, QPalette::Base,
+                     palette.color(QPalette::Active, QPalette::Window));
+  }
   if (const std::optional<Colour> colour = events_.TextColour(control.Id())) {
     const QColor text(colour->red, colour->green, colour->blue);
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
@@ -479,6 +519,12 @@ void QtDialog::MoveFocus(int id) {
 }
 
 void QtDialog::SetFocus(int id) {
+  if (id != 0 && id == focused_) {
+    // Already the dialog's focus; the widget gets it back if the window lost it meanwhile.
+    QWidget* widget = Find(id)->Widget();
+    if (!widget->hasFocus()) widget->setFocus(Qt::OtherFocusReason);
+    return;
+  }
   if (id == focused_ || (id != 0 && Find(id) == nullptr)) return;
   const int previous = focused_;
   MoveFocus(id);

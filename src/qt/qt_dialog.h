@@ -101,6 +101,8 @@ class QtDialog final : public QWidget, public Dialog {
   // Pixel size of the whole dialog, and the left edge of a control in pixels.
   QSize PixelSize() const;
   int ControlLeft(int id) const;
+  // The caption bar spans the part of the dialog the main window shows.
+  void FitCaption(int visibleWidth) const;
   // Height of the dialog's own caption bar (0 without one).
   int CaptionHeight() const;
 

@@ -163,6 +163,7 @@ void QtFrame::FitToDialog(const Dialog& dialog, int cutAtControlId) {
   const QSize full = qtDialog->PixelSize();
   const int width = cutAtControlId != 0 ? qtDialog->ControlLeft(cutAtControlId) : full.width();
   client_->setFixedSize(width, full.height());
+  qtDialog->FitCaption(width);
   const QPoint position = pos();
   setFixedSize(sizeHint());
   move(position);

@@ -3,6 +3,12 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QTranslator>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -34,7 +40,66 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
 
 const QString kIndexUrl = QStringLiteral("qvk:index");
 
+// The desktop's usual style, except that the focus frame is drawn whenever a control has the
+// focus: the program moves the focus itself on Tab and the arrows, which the style would not
+// count as a keyboard focus change.
+class FocusFrameStyle final : public QProxyStyle {
+ public:
+  FocusFrameStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element == PE_FrameFocusRect) {
+      DrawFocusFrame(option->rect, option->palette, painter);
+      return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_PushButton && (option->state & State_HasFocus)) {
+      DrawFocusFrame(subElementRect(SE_PushButtonFocusRect, option, widget), option->palette,
+                     painter);
+    }
+  }
+
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if ((option->state & State_HasFocus) == 0) return;
+    if (control == CC_ComboBox) {
+      DrawFocusFrame(subControlRect(control, option, SC_ComboBoxEditField, widget),
+                     option->palette, painter);
+    } else if (control == CC_ScrollBar) {
+      DrawFocusFrame(option->rect.adjusted(1, 1, -1, -1), option->palette, painter);
+    }
+  }
+
+ private:
+  static void DrawFocusFrame(const QRect& rect, const QPalette& palette, QPainter* painter) {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(palette.color(QPalette::WindowText), 1, Qt::DotLine));
+    painter->drawRect(rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+  }
+};
+
 }  // namespace
+
+void PrepareDesktop() {
+  auto* translator = new QTranslator(qApp);
+  if (translator->load(QStringLiteral("qtbase_de"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(translator);
+  } else {
+    delete translator;
+  }
+  QApplication::setStyle(new FocusFrameStyle);
+}
 
 void SetProgramIcon(std::span<const unsigned char> png) {
   QPixmap icon;

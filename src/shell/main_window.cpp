@@ -208,8 +208,15 @@ void MainWindow::OnFrameCommand(int command) {
   if (form_ && form_->OnCommand(command)) return;
   if (const int module = CommandModule(command); module >= 0) {
     // A form's "Art" list stores the fields, sets the kind and posts its own module's command;
-    // such a switch keeps what the user entered. Any other module command starts afresh.
-    const bool kindSwitch = form_ && module == state_.module && state_.kind != formKind_;
+    // such a switch keeps what the user entered. The module and kind on screen already (the
+    // menu item or its accelerator, a capital letter typed into a field) keep the form as it
+    // is; "&Neu" starts afresh. Another module starts afresh.
+    const bool sameModule = form_ && module == state_.module;
+    if (sameModule && state_.kind == formKind_) {
+      services_.frame.CheckMenuItem(command, true);  // a chosen item would lose its mark
+      return;
+    }
+    const bool kindSwitch = sameModule;
     state_.module = static_cast<std::uint8_t>(module);
     if (!BuildForm(kindSwitch)) Close();
     return;

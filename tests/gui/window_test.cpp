@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
 #include <new>
 #include <stdexcept>
 
@@ -67,6 +69,147 @@ TEST_F(DesktopTest, RunningOutOfMemoryInAHandlerSaysSoAndEndsTheProgram) {
   ASSERT_EQ(platform_.Messages().size(), 1u);
   EXPECT_EQ(platform_.Messages()[0].text, String(112));
   EXPECT_FALSE(window_->IsOpen());
+}
+
+
+class WindowTest : public DesktopTest {
+ protected:
+  // What the screen shows of the main window, without drawing anything anew (a grab of the
+  // widgets would repaint them).
+  void SaveScreen(const char* name) {
+    QScreen* screen = frame_->screen();
+    const QPixmap shown = screen->grabWindow(frame_->winId());
+    SavePicture(shown.toImage(), name);
+  }
+  // The reference stock option: European, 500 against 550, 10.11.1991 to 31.12.1992.
+  void ReferenceCase() {
+    QTest::mouseClick(Widget(153), Qt::LeftButton);
+    Fill(124, "500");
+    Fill(116, "550");
+    Fill(118, "10.11.1991");
+    Fill(120, "31.12.1992");
+    Fill(122, "10.505");
+    Fill(114, "25,38");
+  }
+  // Whether the control was last drawn in the result colour.
+  bool DrawnRed(int id) {
+    QWidget* widget = Widget(id);
+    const QPalette::ColorRole role =
+        qobject_cast<QLineEdit*>(widget) ? QPalette::Text : QPalette::WindowText;
+    return widget->palette().color(QPalette::Active, role) == QColor(255, 0, 0);
+  }
+};
+
+TEST_F(WindowTest, FocusGoesToTheFieldTheMessageNamesAndStaysThere) {
+  // Runs under the offscreen platform and, started by its own test entry, on an X server with a
+  // window manager, where closing the box activates the main window again.
+  QtMessageBoxes boxes;
+  Open(&boxes);
+  boxes.SetOwner(frame_.get());
+  Fill(124, "500");
+  Fill(122, "10");
+  // The user reads the box and presses Enter on it.
+  QTimer answer;
+  answer.setInterval(50);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isActiveWindow()) return;
+    SavePicture(WindowPicture(*frame_), "window_1_message_up");
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  answer.start();
+  Key(Qt::Key_Return);  // Enter in Zins; Basispreis is empty
+  answer.stop();
+  // A window manager activates the main window again after the box has gone; without one
+  // the user clicks on it.
+  QTest::qWait(300);
+  if (!frame_->isActiveWindow()) frame_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
+  QTest::qWait(100);  // the window manager's activation comes after the box has gone
+  EXPECT_EQ(FormDialog().FocusedId(), 116);
+  EXPECT_EQ(Focused(), Widget(116));
+  SavePicture(WindowPicture(*frame_), "window_1_focus_after_message");
+  Type("7");
+  EXPECT_EQ(Edit(116)->text(), "7");
+  EXPECT_EQ(Edit(122)->text(), "10,0000");
+}
+
+TEST_F(WindowTest, TheResultColourFollowsTheMode) {
+  Open();
+  ReferenceCase();
+  struct Mode {
+    int radio;
+    int field;
+    int caption;
+    const char* picture;
+  };
+  // Each mode computes from the figures the one before left.
+  const Mode modes[] = {{111, 107, 121, "window_3_theoretical_value"},
+                        {110, 114, 117, "window_3_implied_volatility"},
+                        {112, 124, 123, "window_3_implied_price"}};
+  for (const Mode& mode : modes) {
+    QTest::mouseClick(Widget(mode.radio), Qt::LeftButton);
+    ClickInto(116);
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(platform_.Messages().empty()) << mode.radio;
+    ASSERT_FALSE(Edit(mode.field)->text().isEmpty()) << mode.radio;
+    QTest::qWait(30);  // whatever was asked to redraw has been drawn; nothing is forced
+    for (const Mode& other : modes) {
+      const bool current = &other == &mode;
+      EXPECT_EQ(DrawnRed(other.field), current) << mode.radio << " field " << other.field;
+      EXPECT_EQ(DrawnRed(other.caption), current) << mode.radio << " caption " << other.caption;
+    }
+    SaveScreen(mode.picture);
+  }
+}
+
+TEST_F(WindowTest, SensitivityValuesFitTheirStatics) {
+  Open();
+  ReferenceCase();
+  QTest::mouseClick(Widget(105), Qt::LeftButton);
+  ClickInto(124);
+  Key(Qt::Key_Return);
+  ASSERT_EQ(FormDialog().Find(213)->Text(), "208,7164");
+  QTest::qWait(30);
+  SavePicture(WindowPicture(*frame_), "window_2_sensitivities");
+  for (int id = 210; id <= 215; ++id) {
+    auto* value = qobject_cast<QLabel*>(Widget(id));
+    const QFontMetrics metrics(value->font());
+    // The widest text a value can have: ten characters with a sign and the separator.
+    for (const QString& text : {value->text(), QStringLiteral("-8888,8888")}) {
+      EXPECT_LE(metrics.horizontalAdvance(text), value->contentsRect().width()) << id;
+    }
+    // Inside the window.
+    EXPECT_LE(value->geometry().right(), FormDialog().width()) << id;
+  }
+}
+
+TEST_F(WindowTest, QtsOwnTextsAreGermanWhateverTheLocale) {
+  Open();
+  std::unique_ptr<QMenu> menu(Edit(124)->createStandardContextMenu());
+  QStringList texts;
+  for (QAction* action : menu->actions()) {
+    if (!action->isSeparator()) texts << action->text().remove('&').section('\t', 0, 0);
+  }
+  EXPECT_EQ(texts, (QStringList{"Rückgängig", "Wiederherstellen", "Ausschneiden", "Kopieren",
+                                "Einfügen", "Löschen", "Alles auswählen"}));
+}
+
+TEST_F(WindowTest, EveryControlShowsItsFocus) {
+  Open();
+  FillOption();
+  // A radio, a check box, a combo box, a scroll bar and the Start button, each drawn with and
+  // without the focus.
+  for (const int id : {156, 105, 101, 165, 500}) {
+    ClickInto(124);
+    const QImage unfocused = Widget(id)->grab().toImage();
+    Widget(id)->setFocus(Qt::OtherFocusReason);  // as the form moves it on Tab
+    ASSERT_TRUE(Widget(id)->hasFocus()) << id;
+    const QImage focused = Widget(id)->grab().toImage();
+    EXPECT_NE(focused, unfocused) << id;
+    if (id == 156) SavePicture(WindowPicture(*frame_), "window_7_focus_on_call");
+    if (id == 101) SavePicture(WindowPicture(*frame_), "window_7_focus_on_model");
+  }
 }
 
 }  // namespace
