@@ -86,8 +86,9 @@ class QtModalDialog final : public ModalDialog {
 }  // namespace
 
 QtFrame::QtFrame(MessageBoxService& messages)
-    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint),
       messages_(messages),
       client_(new QWidget(this)) {
   setCentralWidget(client_);
@@ -101,6 +102,17 @@ QtFrame::QtFrame(MessageBoxService& messages)
 QtFrame::~QtFrame() {
   SetEventFailureHandler(nullptr);
   qApp->removeEventFilter(this);
+}
+
+void QtFrame::WatchForCalls(const std::filesystem::path& file) {
+  calls_.addPath(QString::fromStdString(file.string()));
+  connect(&calls_, &QFileSystemWatcher::fileChanged, this, [this] { BringToFront(); });
+}
+
+void QtFrame::BringToFront() {
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
 }
 
 void QtFrame::SetCaption(std::string_view caption) {
@@ -200,10 +212,12 @@ void QtFrame::changeEvent(QEvent* event) {
 
 int QtFrame::RunModalDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
                             const std::function<void(ModalDialog&)>& setUp) {
-  QDialog window(this, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  QDialog window(this, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
   window.setWindowTitle(ToQString(dialogTemplate.caption));
   auto* dialog = new QtDialog(dialogTemplate, events, messages_, &window);
   window.setFixedSize(dialog->PixelSize());
+  dialog->resize(dialog->PixelSize());
   QtModalDialog modal(window, *dialog);
   if (setUp) setUp(modal);
   const int result = window.exec();

@@ -11,6 +11,7 @@
 
 #include "desktop_fixture.h"
 #include "resources/string_table.h"
+#include "shell/instance_lock.h"
 
 namespace qvk {
 namespace {
@@ -210,6 +211,58 @@ TEST_F(WindowTest, EveryControlShowsItsFocus) {
     if (id == 156) SavePicture(WindowPicture(*frame_), "window_7_focus_on_call");
     if (id == 101) SavePicture(WindowPicture(*frame_), "window_7_focus_on_model");
   }
+}
+
+}  // namespace
+}  // namespace qvk
+
+namespace qvk {
+namespace {
+
+TEST_F(WindowTest, SmallThingsOfTheWindow) {
+  QtMessageBoxes boxes;
+  Open(&boxes);
+  boxes.SetOwner(frame_.get());
+  // Fixed-size windows offer no maximise button.
+  EXPECT_TRUE(frame_->windowFlags() & Qt::CustomizeWindowHint);
+  EXPECT_FALSE(frame_->windowFlags() & Qt::WindowMaximizeButtonHint);
+  QTimer::singleShot(100, [] {
+    QWidget* about = QApplication::activeModalWidget();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->windowFlags() & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(about->windowFlags() & Qt::WindowMaximizeButtonHint);
+    about->close();
+  });
+  frame_->MenuAction(307)->trigger();
+
+  // The lowest row keeps a margin to the window's bottom edge.
+  const int bottom = Widget(165)->geometry().bottom();
+  EXPECT_GE(FormDialog().height() - bottom, 8);
+
+  // A field's error box has its icon, with or without an icon theme.
+  bool hadIcon = false;
+  QTimer::singleShot(100, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    hadIcon = !box->iconPixmap().isNull();
+    const QImage picture = box->grab().toImage();
+    SavePicture(WindowPicture(*frame_, &picture, box->windowTitle()), "window_11_message_icon");
+    box->close();
+  });
+  QTest::mouseClick(Widget(500), Qt::LeftButton);
+  EXPECT_TRUE(hadIcon);
+}
+
+TEST_F(WindowTest, ARefusedSecondStartBringsTheWindowToTheFront) {
+  Open();
+  const std::filesystem::path lock = directory_ / "qvk.lock";
+  const auto held = InstanceLock::Acquire(lock);
+  frame_->WatchForCalls(lock);
+  frame_->showMinimized();
+  QTRY_VERIFY(frame_->isMinimized());
+  ASSERT_FALSE(InstanceLock::Acquire(lock));
+  InstanceLock::CallHolder(lock);
+  QTRY_VERIFY(!frame_->isMinimized());
 }
 
 }  // namespace
