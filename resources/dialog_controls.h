@@ -3,6 +3,8 @@
 // control starts a group of its own except a radio button that continues the group of the
 // radio before it.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -47,6 +49,31 @@ constexpr ControlTemplate Scroll(int id, Box b, std::uint32_t style = 0) {
 }
 constexpr ControlTemplate Button(int id, std::string_view text, Box b, std::uint32_t style = 0) {
   return {id, ControlClass::PushButton, text, style, b.x, b.y, b.width, b.height, true, true};
+}
+
+// The captions Delta .. Omega (200-205) and their values (210-215) in a column from x, hidden
+// until the sensitivities are asked for; the form is cut at the left edge of "Delta".
+constexpr std::array<ControlTemplate, 12> SensitivityColumn(int x) {
+  constexpr std::string_view kNames[] = {"Delta", "Gamma", "Theta", "Vega", "Rho", "Omega"};
+  std::array<ControlTemplate, 12> column{};
+  for (int k = 0; k < 6; ++k) {
+    column[static_cast<std::size_t>(k)] =
+        Label(200 + k, kNames[k], {x, 10 + 14 * k, 28, 8}, kStyleHidden);
+    column[static_cast<std::size_t>(6 + k)] =
+        Label(210 + k, "", {x + 29, 9 + 14 * k, 33, 10},
+              kStyleHidden | kStyleAlignRight | kStyleBorder);
+  }
+  return column;
+}
+
+// The controls of `first` followed by those of `second`, in that creation order.
+template <std::size_t N, std::size_t M>
+constexpr std::array<ControlTemplate, N + M> Join(const std::array<ControlTemplate, N>& first,
+                                                  const std::array<ControlTemplate, M>& second) {
+  std::array<ControlTemplate, N + M> joined{};
+  for (std::size_t k = 0; k < N; ++k) joined[k] = first[k];
+  for (std::size_t k = 0; k < M; ++k) joined[N + k] = second[k];
+  return joined;
 }
 
 }  // namespace qvk::dialog

@@ -12,9 +12,8 @@ namespace {
 using namespace dialog;
 
 constexpr std::uint32_t kHidden = kStyleHidden;
-constexpr std::uint32_t kValue = kStyleHidden | kStyleAlignRight | kStyleBorder;
 
-constexpr ControlTemplate kControls[] = {
+constexpr std::array kOwnControls = {
     Label(102, "Art", {6, 6, 42, 8}),
     Combo(135, {50, 4, 66, 12}),
     Label(123, "Kurs", {6, 22, 42, 8}),
@@ -69,19 +68,9 @@ constexpr ControlTemplate kControls[] = {
     Scroll(165, {70, 195, 98, 9}),
     Button(500, "Start", {174, 184, 40, 18}, kStyleDefaultButton),
 
-    Label(200, "Delta", {220, 10, 28, 8}, kHidden),
-    Label(201, "Gamma", {220, 24, 28, 8}, kHidden),
-    Label(202, "Theta", {220, 38, 28, 8}, kHidden),
-    Label(203, "Vega", {220, 52, 28, 8}, kHidden),
-    Label(204, "Rho", {220, 66, 28, 8}, kHidden),
-    Label(205, "Omega", {220, 80, 28, 8}, kHidden),
-    Label(210, "", {249, 9, 33, 10}, kValue),
-    Label(211, "", {249, 23, 33, 10}, kValue),
-    Label(212, "", {249, 37, 33, 10}, kValue),
-    Label(213, "", {249, 51, 33, 10}, kValue),
-    Label(214, "", {249, 65, 33, 10}, kValue),
-    Label(215, "", {249, 79, 33, 10}, kValue),
 };
+
+constexpr auto kControls = Join(kOwnControls, SensitivityColumn(220));
 
 }  // namespace
 

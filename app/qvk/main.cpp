@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/system_locale.h"
 #include "qt/qt_frame.h"
 #include "qt/qt_services.h"
 #include "resources/help_topics.h"

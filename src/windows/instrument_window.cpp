@@ -7,7 +7,7 @@
 #include "engine/calendar.h"
 #include "engine/text.h"
 #include "resources/string_table.h"
-#include "windows/number_text.h"
+#include "engine/number_text.h"
 
 namespace qvk {
 
@@ -35,15 +35,6 @@ bool IsTextField(const FormField* field) {
 }
 
 }  // namespace
-
-int ModuleCommand(std::uint8_t module) {
-  switch (module) {
-    case 1: return 101;
-    case 2: return 103;
-    case 3: return 102;
-    default: return 100;
-  }
-}
 
 InstrumentWindow::InstrumentWindow(const FormContext& context,
                                    const FormDescription& description)
@@ -118,7 +109,8 @@ void InstrumentWindow::SetupWindow() {
   TransferToControls();
   if (Has(kIterationsScrollId)) {
     const std::uint8_t model = State().model;
-    const bool european = Has(kEuropeanRadioId) && Slot(kEuropeanRadioId).checked;
+    const int europeanId = description_.europeanRadioId;
+    const bool european = Has(europeanId) && Slot(europeanId).checked;
     ShowIterations(!(european || model == 0 || model == 3));
   }
   if (!description_.modes.empty()) {
@@ -231,7 +223,7 @@ void InstrumentWindow::LoadFields() {
   }
   if (!description_.modes.empty()) Slot(description_.modes.front().radioId).checked = true;
   if (!description_.kinds.empty()) {
-    TransferSlot& kinds = Slot(kKindComboId);
+    TransferSlot& kinds = Slot(description_.kindComboId);
     for (std::size_t k = 0; k < description_.kinds.size(); ++k) {
       kinds.items.emplace_back(description_.kinds[k].text);
       if (description_.kinds[k].kind == description_.kind) kinds.selected = static_cast<int>(k);
@@ -256,7 +248,10 @@ void InstrumentWindow::LoadFields() {
 
 void InstrumentWindow::StoreFields() {
   TransferFromControls();
-  InstrumentState& state = State();
+  StoreTransfer(State());
+}
+
+void InstrumentWindow::StoreTransfer(InstrumentState& state) {
   for (std::size_t i = 0; i < description_.fields.size(); ++i) {
     const FieldDefinition& definition = description_.fields[i];
     const TransferSlot& slot = transfer_[i];
@@ -275,7 +270,7 @@ void InstrumentWindow::StoreFields() {
         break;
       case FieldClass::CheckBox:
         if (definition.byte != nullptr) definition.byte(state) = slot.checked ? 1 : 0;
-        if (definition.id == kSensitivitiesCheckId) {
+        if (definition.id == description_.sensitivitiesCheckId) {
           state.sensitivitiesWanted = slot.checked ? 1 : 0;
         }
         break;
@@ -370,9 +365,57 @@ void InstrumentWindow::ShowCalculationError(int messageId) {
 
 bool InstrumentWindow::CalcErrorHook(const std::function<double()>& calculation,
                                      double& result) {
-  if (CalculationGuard::Run(calculation, result)) return true;
-  ShowCalculationError(kCalculationErrorString);
+  CalculationFailure failure = CalculationFailure::None;
+  if (CalculationGuard::Run(calculation, result, failure)) return true;
+  ShowCalculationError(failure == CalculationFailure::NoSolution ? kNoSolutionString
+                                                                 : kCalculationErrorString);
   return false;
+}
+
+double InstrumentWindow::CalculateResult(int modeRadioId) {
+  if (description_.instrument == nullptr) throw std::logic_error("the form has no valuation");
+  for (const ModeSpec& mode : description_.modes) {
+    if (mode.radioId == modeRadioId) {
+      return CalculateMode(*description_.instrument, State(), mode.calcMode);
+    }
+  }
+  throw std::logic_error("no mode radio " + std::to_string(modeRadioId));
+}
+
+void InstrumentWindow::CalculateSensitivities(Sensitivities& values) {
+  if (description_.instrument == nullptr) throw std::logic_error("the form has no valuation");
+  StoreFields();
+  qvk::CalculateSensitivities(*description_.instrument, State(), values);
+}
+
+bool InstrumentWindow::CheckInstrument() {
+  if (description_.instrument == nullptr) return true;
+  TransferFromControls();
+  InstrumentState copy = State();
+  StoreTransfer(copy);
+  const std::optional<CheckFailure> failure =
+      ValidateInstrument(*description_.instrument, copy, copy.calcMode);
+  if (!failure) return true;
+  const int field = FieldOfSlot(failure->slot);
+  if (field == 0) {
+    ShowCalculationError(failure->messageId);
+  } else {
+    ShowFieldError(field, failure->messageId);
+  }
+  return false;
+}
+
+int InstrumentWindow::FieldOfSlot(qvk::Slot slot) const {
+  for (const FieldDefinition& definition : description_.fields) {
+    if (definition.slot.type == qvk::Slot::Type::None || definition.slot.type != slot.type) continue;
+    if (definition.slot == slot) return definition.id;
+    // The dividend field shows any of the four amounts from its first.
+    if (definition.fieldClass == FieldClass::Dividend && slot.index > definition.slot.index &&
+        slot.index < definition.slot.index + kDividendSlots) {
+      return definition.id;
+    }
+  }
+  return 0;
 }
 
 void InstrumentWindow::Start() {
@@ -492,7 +535,7 @@ void InstrumentWindow::ShowSensitivityValues(bool shown) {
 }
 
 void InstrumentWindow::OnSensitivitiesCheck() {
-  const bool checked = Item(kSensitivitiesCheckId).IsChecked();
+  const bool checked = Item(description_.sensitivitiesCheckId).IsChecked();
   for (int i = 0; i < kSensitivityCount; ++i) {
     if (Control* caption = dialog_->Find(kFirstSensitivityCaptionId + i)) {
       caption->SetVisible(checked);
@@ -510,9 +553,10 @@ void InstrumentWindow::OnSensitivitiesCheck() {
 // ---- Models, kinds, dividends, iterations
 
 void InstrumentWindow::FillModelList() {
-  Control& models = Item(kModelComboId);
+  Control& models = Item(description_.modelComboId);
   models.ClearItems();
-  if (Has(kEuropeanRadioId) && Item(kEuropeanRadioId).IsChecked()) {
+  const int europeanId = description_.europeanRadioId;
+  if (Has(europeanId) && Item(europeanId).IsChecked()) {
     models.AddItem(kClosedFormModel);
     State().model = 0;
   } else {
@@ -525,14 +569,14 @@ void InstrumentWindow::FillModelList() {
 
 void InstrumentWindow::ReadModel() {
   ClearResult();
-  const std::string model = Item(kModelComboId).Text();
+  const std::string model = Item(description_.modelComboId).Text();
   if (model == kClosedFormModel) State().model = 0;
   if (model == kApproximationModel) State().model = 3;
 }
 
 void InstrumentWindow::OnKindSelected() {
   ClearResult();
-  const int index = Item(kKindComboId).SelectedIndex();
+  const int index = Item(description_.kindComboId).SelectedIndex();
   if (index < 0 || index >= static_cast<int>(description_.kinds.size())) return;
   const std::uint8_t kind = description_.kinds[static_cast<std::size_t>(index)].kind;
   if (kind == description_.kind) return;
@@ -611,12 +655,12 @@ void InstrumentWindow::OnLeftButtonDown(int controlId) {
 void InstrumentWindow::OnNotify(int controlId, Notification notification) {
   if (notification == Notification::Clicked) {
     if (controlId == kStartButtonId) return Start();
-    if (controlId == kSensitivitiesCheckId) return OnSensitivitiesCheck();
+    if (controlId == description_.sensitivitiesCheckId) return OnSensitivitiesCheck();
     for (const ModeSpec& mode : description_.modes) {
       if (mode.radioId == controlId) return SelectMode(mode);
     }
   }
-  if (controlId == kKindComboId && !description_.kinds.empty()) {
+  if (controlId == description_.kindComboId && !description_.kinds.empty()) {
     if (notification == Notification::SelectionChanged) OnKindSelected();
     return;
   }
@@ -624,7 +668,9 @@ void InstrumentWindow::OnNotify(int controlId, Notification notification) {
 }
 
 void InstrumentWindow::OnFormNotify(int controlId, Notification notification) {
-  if (controlId == kModelComboId && notification == Notification::SelectionChanged) ReadModel();
+  if (controlId == description_.modelComboId && notification == Notification::SelectionChanged) {
+    ReadModel();
+  }
 }
 
 void InstrumentWindow::OnScroll(int controlId) {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "resources/dialog_templates.h"
 #include "shell/application.h"
 #include "shell/instance_lock.h"
+#include "state/instrument_codes.h"
 
 namespace qvk {
 namespace {
@@ -27,7 +29,7 @@ class RecordingForm final : public ShellForm, public DialogEvents {
         dialogs_(dialogs),
         state_(state),
         commands_(commands) {
-    host_.CheckModuleMenuItem(ModuleCommandOf(module_), true);
+    host_.CheckModuleMenuItem(ModuleCommand(module_), true);
     state_.module = module_;
   }
   ~RecordingForm() override {
@@ -38,12 +40,7 @@ class RecordingForm final : public ShellForm, public DialogEvents {
     state_.module = module;
     state_.kind = kind;
     host_.SetInstrumentTitle("<unbenannt>");
-    host_.CheckModuleMenuItem(ModuleCommandOf(module_), false);
-  }
-
-  static int ModuleCommandOf(std::uint8_t module) {
-    constexpr int commands[] = {100, 101, 103, 102};
-    return commands[module];
+    host_.CheckModuleMenuItem(ModuleCommand(module_), false);
   }
 
   bool CreateDialogWindow() override {
@@ -359,6 +356,16 @@ TEST_F(MainWindowTest, DefaultsThatCannotBeWrittenAreReportedAtTheEnd) {
   EXPECT_EQ(platform_.Messages()[0].text, "Die Datei 'default.qvk' konnte nicht geöffnet werden.");
   EXPECT_EQ(platform_.Messages()[0].caption, "Fehlermeldung im Zandorix");
   EXPECT_EQ(platform_.Messages()[0].icon, MessageIcon::Information);
+}
+
+// Opening a FIFO for reading or writing would wait for the other end forever.
+TEST_F(MainWindowTest, ADefaultsFileThatIsAFifoNeitherHangsTheStartNorTheEnd) {
+  ASSERT_EQ(mkfifo((directory_ / "default.qvk").c_str(), 0600), 0);
+  EXPECT_TRUE(Open().IsOpen());
+  window_.reset();
+  ASSERT_EQ(platform_.Messages().size(), 1u);
+  EXPECT_EQ(platform_.Messages()[0].text, "Die Datei 'default.qvk' konnte nicht geöffnet werden.");
+  EXPECT_TRUE(std::filesystem::is_fifo(directory_ / "default.qvk"));
 }
 
 TEST_F(MainWindowTest, FirstFormThatCannotBeBuiltClosesTheWindow) {
