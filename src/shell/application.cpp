@@ -14,6 +14,7 @@ int RunApplication(const ApplicationSetup& setup, InstrumentState& state) {
   state.Reset(Today());
   const std::optional<InstanceLock> lock = InstanceLock::Acquire(setup.lockFile);
   if (!lock) {
+    InstanceLock::CallHolder(setup.lockFile);
     setup.services.messages.Show(kSecondInstanceText, kSecondInstanceCaption,
                                  MessageIcon::Exclamation, MessageButtons::Ok);
     return 1;

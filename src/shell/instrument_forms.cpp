@@ -38,7 +38,14 @@ class InstrumentForm final : public ShellForm {
   }
   void SaveFocus() override { savedFocus_ = form_->GetDialog().FocusedId(); }
   void RestoreFocus() override {
-    if (savedFocus_ != 0) form_->GetDialog().SetFocus(savedFocus_);
+    // While the window was inactive the form may have moved the focus itself (a field
+    // message names the field to correct, and the box took the activation): that choice
+    // stands, the remembered control does not come back over it.
+    Dialog& dialog = form_->GetDialog();
+    const int focused = dialog.FocusedId();
+    const int target = focused != 0 && focused != savedFocus_ ? focused : savedFocus_;
+    savedFocus_ = 0;
+    if (target != 0) dialog.SetFocus(target);
   }
 
  private:
