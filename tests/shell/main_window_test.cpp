@@ -191,10 +191,12 @@ TEST_F(MainWindowTest, NewAndModuleCommandRebuildTheFormAndKeepModuleAndKind) {
   EXPECT_EQ(frame_.Caption(), "QVK: AKTIEN - <unbenannt>");
   EXPECT_TRUE(frame_.IsChecked(100));
 
-  // Shift+N and Shift+A arrive as the same rebuild.
+  // Shift+N rebuilds; Shift+A names the module and kind on screen and keeps the form.
   EXPECT_TRUE(frame_.PressAccelerator(AcceleratorKey::Character, U'N', kShift));
+  EXPECT_EQ(builtForms_.size(), 3u);
   EXPECT_TRUE(frame_.PressAccelerator(AcceleratorKey::Character, U'A', kShift));
-  EXPECT_EQ(builtForms_.size(), 4u);
+  frame_.ChooseMenuItem(100);
+  EXPECT_EQ(builtForms_.size(), 3u);
 
   // A kind whose form the module lacks counts as kind 0 (a form posts its module command
   // after setting the kind).

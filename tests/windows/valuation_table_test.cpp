@@ -19,6 +19,7 @@
 #include "form_host.h"
 #include "instruments/instrument.h"
 #include "instruments/stock_option.h"
+#include "resources/stock_option_ids.h"
 #include "windows/bond_option_window.h"
 #include "windows/bond_window.h"
 #include "windows/stock_option_window.h"
@@ -28,7 +29,7 @@ namespace {
 
 struct ValuationRow {
   std::string name;
-  FormMaker make;
+  FormConstructor make;
   std::function<void(BasicFormHost&)> enter;  // types the inputs, chooses model and mode
   int resultFieldId = 0;
   int decimals = 0;
@@ -38,6 +39,8 @@ struct ValuationRow {
 };
 
 // ---- Stock option
+
+namespace ids = stock_option_dialog;
 
 StockOptionInputs StockInputs(bool put, bool dividends, bool quarterly, double yieldPercent) {
   StockOptionInputs in;
@@ -99,7 +102,9 @@ std::vector<ValuationRow> StockOptionRows() {
     int resultField;
     int decimals;
   };
-  const Mode modes[] = {{111, 107, 2}, {112, 124, 2}, {110, 114, 4}};
+  const Mode modes[] = {{ids::kTheoreticalValueMode, ids::kValue, 2},
+                        {ids::kImpliedPriceMode, ids::kSpot, 2},
+                        {ids::kImpliedVolatilityMode, ids::kVolatility, 4}};
   // Two annual dividends before expiry: the binomial model values them as cash, the yield
   // model as a proportion; quarterly, five dividends fall before expiry. The constant yield
   // is offered with the approximation and the closed form only.
@@ -121,47 +126,47 @@ std::vector<ValuationRow> StockOptionRows() {
           StockOptionInputs in =
               StockInputs(put, variant.dividends, variant.quarterly, variant.constantYield ? 3.0 : -1.0);
           // The result field is left empty (the form does not let the user into it).
-          if (mode.radio == 111) in.optionValue = kEmptyReal;
-          if (mode.radio == 112) in.spot = kEmptyReal;
-          if (mode.radio == 110) in.volatility = kEmptyReal / 100;
+          if (mode.radio == ids::kTheoreticalValueMode) in.optionValue = kEmptyReal;
+          if (mode.radio == ids::kImpliedPriceMode) in.spot = kEmptyReal;
+          if (mode.radio == ids::kImpliedVolatilityMode) in.volatility = kEmptyReal / 100;
           ValuationRow row;
           row.name = std::string("stock option, ") + variant.name + ", " + model.name +
                      (put ? ", put" : ", call") + ", mode " + std::to_string(mode.radio);
-          row.make = &MakeForm<StockOptionWindow>;
+          row.make = &ConstructForm<StockOptionWindow>;
           row.resultFieldId = mode.resultField;
           row.decimals = mode.decimals;
           row.enter = [=](BasicFormHost& form) {
-            if (put) form.user->Click(157);
+            if (put) form.user->Click(ids::kPut);
             form.user->Click(mode.radio);
-            for (const auto& [id, text] : {std::pair<int, const char*>{124, "500"},
-                                           {116, "550"},
-                                           {118, "10.11.1991"},
-                                           {120, "31.12.1992"},
-                                           {122, "10,505"},
-                                           {114, "25,38"},
-                                           {107, "60"}}) {
+            for (const auto& [id, text] : {std::pair<int, const char*>{ids::kSpot, "500"},
+                                           {ids::kStrike, "550"},
+                                           {ids::kCalculationDate, "10.11.1991"},
+                                           {ids::kExpiryDate, "31.12.1992"},
+                                           {ids::kRate, "10,505"},
+                                           {ids::kVolatility, "25,38"},
+                                           {ids::kValue, "60"}}) {
               if (id != mode.resultField) form.Enter(id, text);
             }
-            if (variant.quarterly) form.user->Click(139);
+            if (variant.quarterly) form.user->Click(ids::kQuarterly);
             if (variant.dividends) {
-              form.Enter(164, "2,5");
-              form.Enter(136, "15.12.1991");
-              form.user->Scroll(166, ScrollAction::LineUp);
-              form.Enter(164, "3");
+              form.Enter(ids::kDividend, "2,5");
+              form.Enter(ids::kNextDividendDate, "15.12.1991");
+              form.user->Scroll(ids::kDividendScroll, ScrollAction::LineUp);
+              form.Enter(ids::kDividend, "3");
             }
             if (variant.constantYield) {
-              form.user->Click(167);
-              form.Enter(169, "3");
+              form.user->Click(ids::kConstantYield);
+              form.Enter(ids::kYield, "3");
             }
             form.user->Choose(kModelComboId, model.name);
-            if (mode.radio == 111) form.user->Click(kSensitivitiesCheckId);
+            if (mode.radio == ids::kTheoreticalValueMode) form.user->Click(kSensitivitiesCheckId);
           };
           switch (mode.radio) {
-            case 111: row.direct = [=] { return model.value(in, put); }; break;
-            case 112: row.direct = [=] { return model.impliedPrice(in); }; break;
+            case ids::kTheoreticalValueMode: row.direct = [=] { return model.value(in, put); }; break;
+            case ids::kImpliedPriceMode: row.direct = [=] { return model.impliedPrice(in); }; break;
             default: row.direct = [=] { return model.impliedVolatility(in) * 100; }; break;
           }
-          if (mode.radio == 111) {
+          if (mode.radio == ids::kTheoreticalValueMode) {
             row.directSensitivities = [=](Sensitivities& s) { model.sensitivities(in, s); };
           }
           rows.push_back(std::move(row));
