@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "instruments/bond.h"
+#include "instruments/bond_option.h"
 #include "instruments/instrument.h"
 #include "instruments/commodity_future.h"
 #include "instruments/commodity_option.h"
@@ -16,6 +18,8 @@ namespace {
 const auto& Instruments() {
   static const std::array table = {
       &stock_option::Definition(),
+      &bond_option::Definition(),
+      &bond::Definition(),
       &commodity_option::Definition(),
       &commodity_future::Definition(),
   };
