@@ -6,6 +6,8 @@ const DialogTemplate* FindDialogTemplate(std::string_view name) {
   static const DialogTemplate* const kTemplates[] = {
       &kStockOptionDialog,     &kStockFutureDialog,     &kStockFutureOptionDialog,
       &kCommodityFutureDialog, &kCommodityOptionDialog,
+      &kOpenDialog,            &kSaveDialog,            &kDeleteDialog,
+      &kRenameListDialog,      &kRenameTitleDialog,
   };
   for (const DialogTemplate* dialogTemplate : kTemplates) {
     if (dialogTemplate->name == name) return dialogTemplate;

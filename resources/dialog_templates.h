@@ -16,4 +16,11 @@ extern const DialogTemplate kStockFutureOptionDialog;  // "QVK_AKTIEN_OF"
 extern const DialogTemplate kCommodityFutureDialog;  // "QVK_WAREN_FUTURE"
 extern const DialogTemplate kCommodityOptionDialog;  // "QVK_WAREN_OPTION"
 
+// The dialogs of the file commands.
+extern const DialogTemplate kOpenDialog;         // "QVK_DATEI_LADEN"
+extern const DialogTemplate kSaveDialog;         // "QVK_DATEI_SICHERN"
+extern const DialogTemplate kDeleteDialog;       // "QVK_DATEI_LOESCHEN"
+extern const DialogTemplate kRenameListDialog;   // "QVK_DATEI_UM"
+extern const DialogTemplate kRenameTitleDialog;  // "QVK_UMBENENNEN"
+
 }  // namespace qvk
