@@ -6,6 +6,8 @@ const DialogTemplate* FindDialogTemplate(std::string_view name) {
   static const DialogTemplate* const kTemplates[] = {
       &kStockOptionDialog,     &kStockFutureDialog,     &kStockFutureOptionDialog,
       &kCommodityFutureDialog, &kCommodityOptionDialog,
+      &kCurrencyOptionDialog,  &kCurrencyForwardRateDialog, &kCurrencyFutureDialog,
+      &kBondOptionDialog,      &kBondDialog,
       &kOpenDialog,            &kSaveDialog,            &kDeleteDialog,
       &kRenameListDialog,      &kRenameTitleDialog,
   };

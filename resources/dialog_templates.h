@@ -15,6 +15,11 @@ extern const DialogTemplate kStockFutureDialog;  // "QVK_AKTIEN_FUTURE"
 extern const DialogTemplate kStockFutureOptionDialog;  // "QVK_AKTIEN_OF"
 extern const DialogTemplate kCommodityFutureDialog;  // "QVK_WAREN_FUTURE"
 extern const DialogTemplate kCommodityOptionDialog;  // "QVK_WAREN_OPTION"
+extern const DialogTemplate kCurrencyOptionDialog;       // "QVK_DEVISEN_OPTION"
+extern const DialogTemplate kCurrencyForwardRateDialog;  // "QVK_DEVISEN_TERMIN"
+extern const DialogTemplate kCurrencyFutureDialog;       // "QVK_DEVISEN_FUTURE"
+extern const DialogTemplate kBondOptionDialog;   // "QVK_RENTEN_OPTION"
+extern const DialogTemplate kBondDialog;         // "QVK_RENTEN_ANLEIHE"
 
 // The dialogs of the file commands.
 extern const DialogTemplate kOpenDialog;         // "QVK_DATEI_LADEN"

@@ -21,8 +21,10 @@
 #include <vector>
 
 #include "engine/sensitivities.h"
+#include "instruments/instrument.h"
 #include "platform/dialog.h"
 #include "platform/services.h"
+#include "state/instrument_codes.h"
 #include "state/instrument_state.h"
 #include "windows/field_table.h"
 #include "windows/fields.h"
@@ -66,6 +68,9 @@ struct FormDescription {
   int modelComboId = kModelComboId;
   int europeanRadioId = kEuropeanRadioId;
   int sensitivitiesCheckId = kSensitivitiesCheckId;
+  // What the form's record means: its checks across fields and its valuation (the default
+  // CalculateResult and CalculateSensitivities call it).
+  const InstrumentDefinition* instrument = nullptr;
 };
 
 // Keyboard commands of the main window's accelerators, handled by the form.
@@ -78,9 +83,6 @@ inline constexpr int kPreviousCommand = 806;  // Left, Up
 
 inline constexpr Colour kResultColour{255, 0, 0};
 inline constexpr Colour kSmallScreenResultColour{127, 127, 127};
-
-// The module menu command of a module (100 Aktien, 101 Renten, 102 Devisen, 103 Waren).
-int ModuleCommand(std::uint8_t module);
 
 class InstrumentWindow : public DialogEvents {
  public:
@@ -118,6 +120,12 @@ class InstrumentWindow : public DialogEvents {
   virtual bool AllFieldsValid();
 
   void ShowFieldError(int controlId, int messageId);
+  // The checks of the instrument's definition (ValidateInstrument) on a copy of the state
+  // with the controls stored into it, so that a failed check changes nothing; a failure is
+  // shown on the field of its slot. True when the form has no definition.
+  bool CheckInstrument();
+  // The field that shows the slot; 0 when none does.
+  int FieldOfSlot(qvk::Slot slot) const;
   void ShowCalculationError(int messageId);
   bool CheckFields();
   void SelectResultField(int fieldId, int captionId);
@@ -167,21 +175,26 @@ class InstrumentWindow : public DialogEvents {
   TransferSlot& Slot(int id);
   void TransferToControls();
   void TransferFromControls();
+  // Writes the exchange buffer into a state (StoreFields: into the form's state).
+  void StoreTransfer(InstrumentState& state);
 
   // Set-up of the created dialog. Forms add their own steps in SetupForm, which runs after the
   // calculation mode has been selected.
   virtual void SetupForm() {}
   // The calculation of the checked mode (the mode as read at the last exchange), already in
-  // the unit of its result field. Runs under the calculation guard.
-  virtual double CalculateResult(int modeRadioId) = 0;
-  // The six sensitivities. Runs under the calculation guard.
-  virtual void CalculateSensitivities(Sensitivities& values) = 0;
+  // the unit of its result field. Runs under the calculation guard. By default the mode of
+  // the instrument's definition (CalculateMode) on the state.
+  virtual double CalculateResult(int modeRadioId);
+  // The six sensitivities. Runs under the calculation guard. By default the fields are stored
+  // again (an implied value just written into its field is used) and the definition's
+  // sensitivities are computed on the state.
+  virtual void CalculateSensitivities(Sensitivities& values);
   // Handlers of the form's own controls (base: the model list).
   virtual void OnFormNotify(int controlId, Notification notification);
   virtual void OnFormScroll(int /*controlId*/) {}
 
-  // Runs a calculation; a failure shows the calculation error and returns false, leaving
-  // `result` untouched.
+  // Runs a calculation; a failure shows the calculation error (string 111, or 120 when an
+  // implied quantity has no solution) and returns false, leaving `result` untouched.
   bool CalcErrorHook(const std::function<double()>& calculation, double& result);
 
   // The mode radio checked at the last exchange (the first mode when none).
@@ -189,6 +202,8 @@ class InstrumentWindow : public DialogEvents {
   void SelectMode(const ModeSpec& mode);
   void SetVisible(std::initializer_list<int> ids, bool visible);
   void SetEnabled(std::initializer_list<int> ids, bool enabled);
+  void SetVisible(std::span<const int> ids, bool visible);
+  void SetEnabled(std::span<const int> ids, bool enabled);
   bool Has(int id) const { return dialog_ != nullptr && dialog_->Find(id) != nullptr; }
   void ShowIterations(bool shown);
   void FitMainWindow(bool cut, bool redraw, int controlId);
@@ -227,13 +242,22 @@ struct FormDeleter {
 };
 using FormPtr = std::unique_ptr<InstrumentWindow, FormDeleter>;
 
-// Constructs a form and creates its dialog; the form is destroyed by its protocol when the
+// Constructs a form without its dialog; the form is destroyed by its protocol when the
 // pointer lets it go.
 template <class Form>
+FormPtr ConstructForm(const FormContext& context) {
+  return FormPtr(new Form(context));
+}
+
+// Constructs a form and creates its dialog.
+template <class Form>
 FormPtr MakeForm(const FormContext& context) {
-  FormPtr form(new Form(context));
+  FormPtr form = ConstructForm<Form>(context);
   form->Create();
   return form;
 }
+
+// Builds a form of one class (ConstructForm<Form>); the form tables list them.
+using FormConstructor = FormPtr (*)(const FormContext& context);
 
 }  // namespace qvk

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "engine/text.h"
-#include "shell_fixture.h"
+#include "shell_host.h"
 #include "storage/data_file.h"
 #include "storage/file_size_limit.h"
 

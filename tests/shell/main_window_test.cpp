@@ -12,6 +12,7 @@
 #include "resources/dialog_templates.h"
 #include "shell/application.h"
 #include "shell/instance_lock.h"
+#include "state/instrument_codes.h"
 
 namespace qvk {
 namespace {
@@ -28,7 +29,7 @@ class RecordingForm final : public ShellForm, public DialogEvents {
         dialogs_(dialogs),
         state_(state),
         commands_(commands) {
-    host_.CheckModuleMenuItem(ModuleCommandOf(module_), true);
+    host_.CheckModuleMenuItem(ModuleCommand(module_), true);
     state_.module = module_;
   }
   ~RecordingForm() override {
@@ -39,12 +40,7 @@ class RecordingForm final : public ShellForm, public DialogEvents {
     state_.module = module;
     state_.kind = kind;
     host_.SetInstrumentTitle("<unbenannt>");
-    host_.CheckModuleMenuItem(ModuleCommandOf(module_), false);
-  }
-
-  static int ModuleCommandOf(std::uint8_t module) {
-    constexpr int commands[] = {100, 101, 103, 102};
-    return commands[module];
+    host_.CheckModuleMenuItem(ModuleCommand(module_), false);
   }
 
   bool CreateDialogWindow() override {
@@ -162,16 +158,20 @@ TEST_F(MainWindowTest, MenuHoldsEveryItemAndDisablesWhatIsNotBuiltYet) {
   EXPECT_EQ(commands,
             (std::vector<int>{108, 105, 106, 107, 109, 104, 110, 800, 200, 201, 202, 203,
                               204, 100, 101, 102, 103, 300, 301, 302, 308, 303, 304, 307}));
-  for (int command : {110, 101, 102, 103}) {
+  for (int command : {110, 102, 103}) {
     EXPECT_FALSE(frame_.IsEnabled(command)) << command;
   }
-  for (int command : {108, 105, 106, 107, 109, 104, 800, 200, 100, 300, 307}) {
+  for (int command : {108, 105, 106, 107, 109, 104, 800, 200, 100, 101, 300, 307}) {
     EXPECT_TRUE(frame_.IsEnabled(command)) << command;
   }
   // An accelerator of a disabled item does nothing either.
-  EXPECT_TRUE(frame_.PressAccelerator(AcceleratorKey::Character, U'R', kShift));
+  EXPECT_TRUE(frame_.PressAccelerator(AcceleratorKey::Character, U'W', kShift));
   EXPECT_EQ(builtForms_.size(), 1u);
   EXPECT_EQ(state_.module, 0);
+  // "&Renten" and Shift+R build the bond option form.
+  EXPECT_TRUE(frame_.PressAccelerator(AcceleratorKey::Character, U'R', kShift));
+  EXPECT_EQ(builtForms_.back(), "QVK_RENTEN_OPTION");
+  EXPECT_EQ(state_.module, 1);
 }
 
 TEST_F(MainWindowTest, CaptionRuleReplacesTheTextAfterTheAnchor) {
@@ -196,10 +196,12 @@ TEST_F(MainWindowTest, NewAndModuleCommandRebuildTheFormAndKeepModuleAndKind) {
   EXPECT_EQ(frame_.Caption(), "QVK: AKTIEN - <unbenannt>");
   EXPECT_TRUE(frame_.IsChecked(100));
 
-  // Shift+N and Shift+A arrive as the same rebuild.
+  // Shift+N rebuilds; Shift+A names the module and kind on screen and keeps the form.
   EXPECT_TRUE(frame_.PressAccelerator(AcceleratorKey::Character, U'N', kShift));
+  EXPECT_EQ(builtForms_.size(), 3u);
   EXPECT_TRUE(frame_.PressAccelerator(AcceleratorKey::Character, U'A', kShift));
-  EXPECT_EQ(builtForms_.size(), 4u);
+  frame_.ChooseMenuItem(100);
+  EXPECT_EQ(builtForms_.size(), 3u);
 
   // A kind whose form the module lacks counts as kind 0 (a form posts its module command
   // after setting the kind).
@@ -342,7 +344,7 @@ TEST_F(MainWindowTest, DefaultsAreKeptFromOneRunToTheNext) {
 
 TEST_F(MainWindowTest, DefaultsNamingAModuleWithoutFormsStillStart) {
   InstrumentState saved;
-  saved.module = 1;
+  saved.module = 2;
   saved.kind = 4;
   saved.iterations = 20;
   const RecordBytes bytes = EncodeRecord(MakeRecord("<unbenannt>", saved));

@@ -12,33 +12,35 @@
 #include "platform/headless/user_driver.h"
 #include "state/instrument_state.h"
 #include "windows/instrument_window.h"
-#include "windows/number_text.h"
+#include "engine/number_text.h"
 
 namespace qvk {
 
 inline const LocaleSettings kGermanLocale{",", ".", "dd.MM.yyyy"};
 
-template <class Form>
-struct FormHost {
-  explicit FormHost(DayNumber today = DateToDayNumber(24, 12, 2026),
-                    const LocaleSettings& locale = kGermanLocale) {
+// A form of any class on the headless platform.
+struct BasicFormHost {
+  explicit BasicFormHost(FormConstructor construct, DayNumber today = DateToDayNumber(24, 12, 2026),
+                         const LocaleSettings& locale = kGermanLocale)
+      : construct_(construct) {
     FixToday(today);
     InitCalendar(locale, today);
     InitNumberText(locale);
     state.Reset(today);
     Build();
   }
-  ~FormHost() {
+  ~BasicFormHost() {
     form.reset();
     FixToday(kNoDate);
   }
+  BasicFormHost(const BasicFormHost&) = delete;
+  BasicFormHost& operator=(const BasicFormHost&) = delete;
 
   void Build() {
-    form = MakeForm<Form>({platform.Services(), host, state});
+    form = construct_({platform.Services(), host, state});
+    form->Create();
     user = std::make_unique<UserDriver>(*platform.LastDialog());
   }
-
-  Form& Window() { return static_cast<Form&>(*form); }
   HeadlessControl& operator[](int id) { return (*user)[id]; }
   std::string Text(int id) { return (*user)[id].Text(); }
 
@@ -63,11 +65,22 @@ struct FormHost {
   InstrumentState state;
   FormPtr form;
   std::unique_ptr<UserDriver> user;
+
+ private:
+  FormConstructor construct_;
+};
+
+template <class Form>
+struct FormHost : BasicFormHost {
+  explicit FormHost(DayNumber today = DateToDayNumber(24, 12, 2026),
+                    const LocaleSettings& locale = kGermanLocale)
+      : BasicFormHost(&ConstructForm<Form>, today, locale) {}
+
+  Form& Window() { return static_cast<Form&>(*form); }
 };
 
 // The reference case of the stock option form: a european call, no dividends.
-template <class Host>
-void EnterStockReferenceCase(Host& form) {
+inline void EnterStockReferenceCase(BasicFormHost& form) {
   form.user->Click(153);
   form.Enter(124, "500");
   form.Enter(116, "550");

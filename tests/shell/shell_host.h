@@ -1,9 +1,8 @@
 #pragma once
-// The main window with the real forms on the German settings, driven headless as a user
-// would, in a directory of its own for the record files.
+// The main window with the real forms, driven headless as a user would: the comma locale, a
+// fixed today, a directory of its own for the data and defaults files.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -16,7 +15,7 @@
 #include "platform/headless/user_driver.h"
 #include "shell/instrument_forms.h"
 #include "shell/main_window.h"
-#include "windows/number_text.h"
+#include "engine/number_text.h"
 
 namespace qvk {
 
@@ -27,9 +26,9 @@ class ShellTest : public ::testing::Test {
     FixToday(DateToDayNumber(24, 12, 2026));
     InitCalendar(german, Today());
     InitNumberText(german);
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     directory_ = std::filesystem::temp_directory_path() /
-                 ("qvk-shell-" + std::to_string(getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("qvk-shell-" + std::string(test->test_suite_name()) + "-" + test->name());
     std::filesystem::remove_all(directory_);
     std::filesystem::create_directories(directory_);
     state_.Reset(Today());

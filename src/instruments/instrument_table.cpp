@@ -1,0 +1,38 @@
+// The instrument table: every kind that has a definition. A new kind joins with one line.
+
+#include <algorithm>
+#include <array>
+
+#include "instruments/bond.h"
+#include "instruments/bond_option.h"
+#include "instruments/instrument.h"
+#include "instruments/stock_option.h"
+
+namespace qvk {
+
+namespace {
+
+// By module, then kind.
+const auto& Instruments() {
+  static const std::array table = {
+      &stock_option::Definition(),
+      &bond_option::Definition(),
+      &bond::Definition(),
+  };
+  return table;
+}
+
+}  // namespace
+
+const InstrumentDefinition* FindInstrument(std::uint8_t module, std::uint8_t kind) {
+  const auto& table = Instruments();
+  const auto it = std::find_if(table.begin(), table.end(),
+                               [&](const InstrumentDefinition* definition) {
+                                 return definition->module == module && definition->kind == kind;
+                               });
+  return it == table.end() ? nullptr : *it;
+}
+
+std::span<const InstrumentDefinition* const> AllInstruments() { return Instruments(); }
+
+}  // namespace qvk

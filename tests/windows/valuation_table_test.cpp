@@ -1,0 +1,379 @@
+// Every kind, every mode and every model: the valuation of the state that the form stored
+// equals the calculator called directly with the same inputs, bit for bit, and the form shows
+// that value rounded. A kind joins with its rows; the coverage test fails while a mode or a
+// model of a kind in the instrument table has no row.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <functional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "calculators/bond_arithmetic.h"
+#include "calculators/bond_option.h"
+#include "calculators/stock_option.h"
+#include "engine/calculation_guard.h"
+#include "form_host.h"
+#include "instruments/instrument.h"
+#include "instruments/stock_option.h"
+#include "resources/stock_option_ids.h"
+#include "windows/bond_option_window.h"
+#include "windows/bond_window.h"
+#include "windows/stock_option_window.h"
+
+namespace qvk {
+namespace {
+
+struct ValuationRow {
+  std::string name;
+  FormConstructor make;
+  std::function<void(BasicFormHost&)> enter;  // types the inputs, chooses model and mode
+  int resultFieldId = 0;
+  int decimals = 0;
+  std::function<double()> direct;  // the calculator called directly
+  // The direct sensitivities; empty where the row does not ask for them.
+  std::function<void(Sensitivities&)> directSensitivities;
+};
+
+// ---- Stock option
+
+namespace ids = stock_option_dialog;
+
+StockOptionInputs StockInputs(bool put, bool dividends, bool quarterly, double yieldPercent) {
+  StockOptionInputs in;
+  in.optionType = put ? OptionType::Put : OptionType::Call;
+  in.spot = 500.0;
+  in.strike = 550.0;
+  in.volatility = 25.38 / 100;
+  in.rate = 10.505 / 100;
+  in.optionValue = 60.0;
+  in.dividends.dividend1 = dividends ? 2.5 : -1.0;
+  in.dividends.dividend2 = dividends ? 3.0 : -1.0;
+  in.dividends.dividendYield = yieldPercent / 100;
+  in.dividends.nextDividendDate = dividends ? DateToDayNumber(15, 12, 1991) : kNoDate;
+  in.dividends.dividendFrequency =
+      quarterly ? DividendFrequency::Quarterly : DividendFrequency::Annual;
+  in.calculationDate = DateToDayNumber(10, 11, 1991);
+  in.expiryDate = DateToDayNumber(31, 12, 1992);
+  in.steps = 30;
+  return in;
+}
+
+struct StockModel {
+  std::uint8_t code;
+  const char* name;
+  double (*value)(const StockOptionInputs&, bool put);
+  double (*impliedPrice)(const StockOptionInputs&);
+  double (*impliedVolatility)(const StockOptionInputs&);
+  double (*sensitivities)(const StockOptionInputs&, Sensitivities&);
+};
+
+const StockModel kStockModels[] = {
+    {0, "Black/Scholes-Modell",
+     [](const StockOptionInputs& in, bool) { return BlackScholesStockValue(in); },
+     &BlackScholesStockImpliedPrice, &BlackScholesStockImpliedVolatility,
+     &BlackScholesStockSensitivities},
+    {1, "Binomialmodell",
+     [](const StockOptionInputs& in, bool put) {
+       return put ? BinomialPutValue(in) : BinomialCallValue(in);
+     },
+     [](const StockOptionInputs& in) { return BinomialImpliedPrice(in, false); },
+     [](const StockOptionInputs& in) { return BinomialImpliedVolatility(in, false); },
+     [](const StockOptionInputs& in, Sensitivities& s) { return BinomialSensitivities(in, false, s); }},
+    {2, "Binomialmodell mit konstanter Dividendenrendite",
+     [](const StockOptionInputs& in, bool put) {
+       return put ? YieldBinomialPutValue(in) : YieldBinomialCallValue(in);
+     },
+     [](const StockOptionInputs& in) { return BinomialImpliedPrice(in, true); },
+     [](const StockOptionInputs& in) { return BinomialImpliedVolatility(in, true); },
+     [](const StockOptionInputs& in, Sensitivities& s) { return BinomialSensitivities(in, true, s); }},
+    {3, "Analytisches Approximationsmodell",
+     [](const StockOptionInputs& in, bool) { return ApproximationStockValue(in); },
+     &ApproximationStockImpliedPrice, &ApproximationStockImpliedVolatility,
+     &ApproximationStockSensitivities},
+};
+
+std::vector<ValuationRow> StockOptionRows() {
+  struct Mode {
+    int radio;
+    int resultField;
+    int decimals;
+  };
+  const Mode modes[] = {{ids::kTheoreticalValueMode, ids::kValue, 2},
+                        {ids::kImpliedPriceMode, ids::kSpot, 2},
+                        {ids::kImpliedVolatilityMode, ids::kVolatility, 4}};
+  // Two annual dividends before expiry: the binomial model values them as cash, the yield
+  // model as a proportion; quarterly, five dividends fall before expiry. The constant yield
+  // is offered with the approximation and the closed form only.
+  struct Variant {
+    const char* name;
+    bool dividends;
+    bool quarterly;
+    bool constantYield;
+  };
+  const Variant variants[] = {{"two annual dividends", true, false, false},
+                              {"quarterly dividends", true, true, false},
+                              {"constant yield", false, false, true}};
+  std::vector<ValuationRow> rows;
+  for (const Variant& variant : variants) {
+    for (const StockModel& model : kStockModels) {
+      if (variant.constantYield && (model.code == 1 || model.code == 2)) continue;
+      for (bool put : {false, true}) {
+        for (const Mode& mode : modes) {
+          StockOptionInputs in =
+              StockInputs(put, variant.dividends, variant.quarterly, variant.constantYield ? 3.0 : -1.0);
+          // The result field is left empty (the form does not let the user into it).
+          if (mode.radio == ids::kTheoreticalValueMode) in.optionValue = kEmptyReal;
+          if (mode.radio == ids::kImpliedPriceMode) in.spot = kEmptyReal;
+          if (mode.radio == ids::kImpliedVolatilityMode) in.volatility = kEmptyReal / 100;
+          ValuationRow row;
+          row.name = std::string("stock option, ") + variant.name + ", " + model.name +
+                     (put ? ", put" : ", call") + ", mode " + std::to_string(mode.radio);
+          row.make = &ConstructForm<StockOptionWindow>;
+          row.resultFieldId = mode.resultField;
+          row.decimals = mode.decimals;
+          row.enter = [=](BasicFormHost& form) {
+            if (put) form.user->Click(ids::kPut);
+            form.user->Click(mode.radio);
+            for (const auto& [id, text] : {std::pair<int, const char*>{ids::kSpot, "500"},
+                                           {ids::kStrike, "550"},
+                                           {ids::kCalculationDate, "10.11.1991"},
+                                           {ids::kExpiryDate, "31.12.1992"},
+                                           {ids::kRate, "10,505"},
+                                           {ids::kVolatility, "25,38"},
+                                           {ids::kValue, "60"}}) {
+              if (id != mode.resultField) form.Enter(id, text);
+            }
+            if (variant.quarterly) form.user->Click(ids::kQuarterly);
+            if (variant.dividends) {
+              form.Enter(ids::kDividend, "2,5");
+              form.Enter(ids::kNextDividendDate, "15.12.1991");
+              form.user->Scroll(ids::kDividendScroll, ScrollAction::LineUp);
+              form.Enter(ids::kDividend, "3");
+            }
+            if (variant.constantYield) {
+              form.user->Click(ids::kConstantYield);
+              form.Enter(ids::kYield, "3");
+            }
+            form.user->Choose(kModelComboId, model.name);
+            if (mode.radio == ids::kTheoreticalValueMode) form.user->Click(kSensitivitiesCheckId);
+          };
+          switch (mode.radio) {
+            case ids::kTheoreticalValueMode: row.direct = [=] { return model.value(in, put); }; break;
+            case ids::kImpliedPriceMode: row.direct = [=] { return model.impliedPrice(in); }; break;
+            default: row.direct = [=] { return model.impliedVolatility(in) * 100; }; break;
+          }
+          if (mode.radio == ids::kTheoreticalValueMode) {
+            row.directSensitivities = [=](Sensitivities& s) { model.sensitivities(in, s); };
+          }
+          rows.push_back(std::move(row));
+        }
+      }
+    }
+  }
+  return rows;
+}
+
+// ---- Bond option and bond
+
+std::vector<ValuationRow> BondOptionRows() {
+  struct Mode {
+    int radio;
+    int resultField;
+    int decimals;
+  };
+  const Mode modes[] = {{159, 107, 4}, {160, 124, 2}, {161, 174, 4}};
+  struct Model {
+    const char* name;
+    bool european;
+    double (*value)(const BondOptionInputs&);
+    double (*impliedPrice)(const BondOptionInputs&);
+    double (*impliedVolatility)(const BondOptionInputs&);
+    double (*sensitivities)(const BondOptionInputs&, Sensitivities&);
+  };
+  // The closed form as the european list offers it and as the american list does.
+  const Model models[] = {
+      {"Garman-Kohlhagen-Modell", true, &BondOptionValue, &BondOptionImpliedPrice,
+       &BondOptionImpliedVolatility, &BondOptionSensitivities},
+      {"Garman-Kohlhagen-Modell", false, &BondOptionValue, &BondOptionImpliedPrice,
+       &BondOptionImpliedVolatility, &BondOptionSensitivities},
+      {"Analytisches Approximationsmodell", false, &ApproximationBondOptionValue,
+       &ApproximationBondOptionImpliedPrice, &ApproximationBondOptionImpliedVolatility,
+       &ApproximationBondOptionSensitivities},
+  };
+  std::vector<ValuationRow> rows;
+  for (const Model& model : models) {
+    for (bool put : {false, true}) {
+      for (const bool semiAnnual : {false, true}) {
+        for (const Mode& mode : modes) {
+          BondOptionInputs in;
+          in.optionType = put ? OptionType::Put : OptionType::Call;
+          in.price = 103.0 / 100;
+          in.nominal = 100000.0;
+          in.coupon = 8.0 / 100;
+          in.strike = 102.0 / 100;
+          in.volatility = 6.0 / 100;
+          in.rate = 7.0 / 100;
+          in.optionValue = put ? 2100.0 : 2600.0;
+          in.calcDate = DateToDayNumber(1, 3, 1993);
+          in.expiryDate = DateToDayNumber(1, 3, 1994);
+          in.maturity = DateToDayNumber(15, 7, 2002);
+          in.frequency = semiAnnual ? CouponFrequency::SemiAnnual : CouponFrequency::Annual;
+          if (mode.radio == 159) in.optionValue = kEmptyReal;
+          if (mode.radio == 160) in.price = kEmptyReal / 100;
+          if (mode.radio == 161) in.volatility = kEmptyReal / 100;
+          ValuationRow row;
+          row.name = std::string("bond option, ") + model.name +
+                     (model.european ? ", european" : ", american") + (put ? ", put" : ", call") +
+                     (semiAnnual ? ", half-yearly" : ", yearly") + ", mode " +
+                     std::to_string(mode.radio);
+          row.make = &MakeForm<BondOptionWindow>;
+          row.resultFieldId = mode.resultField;
+          row.decimals = mode.decimals;
+          const std::string value = put ? "2100" : "2600";
+          row.enter = [=](BasicFormHost& form) {
+            if (put) form.user->Click(172);
+            if (model.european) form.user->Click(169);
+            if (semiAnnual) form.user->Click(179);
+            form.user->Click(mode.radio);
+            for (const auto& [id, text] : {std::pair<int, std::string>{124, "103"},
+                                           {182, "100000"},
+                                           {184, "8"},
+                                           {187, "15.07.2002"},
+                                           {116, "102"},
+                                           {118, "01.03.1993"},
+                                           {120, "01.03.1994"},
+                                           {173, "7"},
+                                           {174, "6"},
+                                           {107, value}}) {
+              if (id != mode.resultField) form.Enter(id, text);
+            }
+            form.user->Choose(156, model.name);
+            if (mode.radio == 159) form.user->Click(157);
+          };
+          switch (mode.radio) {
+            case 159: row.direct = [=] { return model.value(in); }; break;
+            case 160: row.direct = [=] { return model.impliedPrice(in) * 100; }; break;
+            default: row.direct = [=] { return model.impliedVolatility(in) * 100; }; break;
+          }
+          if (mode.radio == 159) {
+            row.directSensitivities = [=](Sensitivities& s) { model.sensitivities(in, s); };
+          }
+          rows.push_back(std::move(row));
+        }
+      }
+    }
+  }
+  return rows;
+}
+
+std::vector<ValuationRow> BondRows() {
+  std::vector<ValuationRow> rows;
+  const DayNumber calculation = DateToDayNumber(1, 3, 1993);
+  const DayNumber maturity = DateToDayNumber(15, 7, 2002);
+  for (int frequency = 0; frequency < 3; ++frequency) {
+    const auto coupons = static_cast<CouponFrequency>(frequency);
+    for (const bool yieldMode : {false, true}) {
+      ValuationRow row;
+      row.name = "bond, frequency " + std::to_string(frequency) + (yieldMode ? ", yield" : ", price");
+      row.make = &MakeForm<BondWindow>;
+      row.resultFieldId = yieldMode ? 173 : 124;
+      row.decimals = yieldMode ? 4 : 2;
+      row.enter = [=](BasicFormHost& form) {
+        form.user->Click(187 + frequency);
+        if (yieldMode) form.user->Click(161);
+        form.Enter(184, "8");
+        form.Enter(176, "15.07.2002");
+        form.Enter(118, "01.03.1993");
+        form.Enter(yieldMode ? 124 : 173, yieldMode ? "103,22" : "7,5");
+      };
+      if (yieldMode) {
+        row.direct = [=] { return BondImpliedYield(1.0322, 0.08, calculation, maturity, coupons) * 100; };
+      } else {
+        row.direct = [=] { return BondPriceFromYield(0.08, 0.075, calculation, maturity, coupons) * 100; };
+      }
+      rows.push_back(std::move(row));
+    }
+  }
+  return rows;
+}
+
+// ---- Every kind
+
+std::vector<ValuationRow> AllRows() {
+  std::vector<ValuationRow> rows = StockOptionRows();
+  for (auto more : {BondOptionRows(), BondRows()}) {
+    rows.insert(rows.end(), more.begin(), more.end());
+  }
+  return rows;
+}
+
+bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+void ExpectSameBits(const Sensitivities& a, const Sensitivities& b) {
+  const double left[] = {a.delta, a.gamma, a.theta, a.vega, a.rho, a.omega};
+  const double right[] = {b.delta, b.gamma, b.theta, b.vega, b.rho, b.omega};
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(SameBits(left[i], right[i])) << i << ": " << left[i] << " " << right[i];
+}
+
+TEST(ValuationTable, TheLayerEqualsTheCalculatorAndTheFormShowsItRounded) {
+  for (const ValuationRow& row : AllRows()) {
+    SCOPED_TRACE(row.name);
+    BasicFormHost form(row.make);
+    row.enter(form);
+    form.Start();
+    ASSERT_TRUE(form.Messages().empty()) << form.Messages().front().text;
+
+    double direct = 0.0;
+    ASSERT_TRUE(CalculationGuard::Run(row.direct, direct));
+    // The form's own kind: the host does not set the kind as the main window does.
+    const InstrumentDefinition* definition =
+        FindInstrument(form.form->Description().module, form.form->Description().kind);
+    ASSERT_NE(definition, nullptr);
+    double layered = 0.0;
+    ASSERT_TRUE(CalculationGuard::Run(
+        [&] { return CalculateMode(*definition, form.state, form.state.calcMode); }, layered));
+    EXPECT_TRUE(SameBits(layered, direct)) << layered << " " << direct << [&] {
+      std::string t;
+      for (double r : form.state.reals) t += std::to_string(r) + " ";
+      return t + std::to_string(form.state.date1) + " " + std::to_string(form.state.calculationDate) + " " + std::to_string(form.state.date3) + " it" + std::to_string(form.state.iterations) + " f9 " + std::to_string(form.state.Flag(9));
+    }();
+    EXPECT_EQ(form.Text(row.resultFieldId), FormatReal(direct, row.decimals));
+
+    if (row.directSensitivities) {
+      Sensitivities expected;
+      Sensitivities values;
+      ASSERT_TRUE(CalculationGuard::Run([&] { row.directSensitivities(expected); }));
+      ASSERT_TRUE(CalculationGuard::Run([&] { CalculateSensitivities(*definition, form.state, values); }));
+      ExpectSameBits(values, expected);
+      EXPECT_EQ(form.Text(kFirstSensitivityValueId), InstrumentWindow::FormatSensitivity(expected.delta));
+      EXPECT_EQ(form.Text(kFirstSensitivityValueId + 3), InstrumentWindow::FormatSensitivity(expected.vega));
+    }
+  }
+}
+
+TEST(ValuationTable, EveryModeAndModelOfEveryKindHasARow) {
+  std::set<std::tuple<int, int, int, int>> covered;
+  for (const ValuationRow& row : AllRows()) {
+    BasicFormHost form(row.make);
+    row.enter(form);
+    form.Start();
+    const FormDescription& description = form.form->Description();
+    covered.insert({description.module, description.kind, form.state.calcMode, form.state.model});
+  }
+  for (const InstrumentDefinition* definition : AllInstruments()) {
+    for (const ModeDefinition& mode : definition->modes) {
+      for (const ModelDefinition& model : definition->models) {
+        EXPECT_TRUE(covered.count({definition->module, definition->kind, mode.calcMode, model.code}))
+            << definition->name << " module " << int(definition->module) << " mode "
+            << int(mode.calcMode) << " model " << model.name;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qvk
