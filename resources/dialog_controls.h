@@ -33,6 +33,14 @@ constexpr ControlTemplate Field(int id, Box b, std::uint32_t style = 0) {
 constexpr ControlTemplate Combo(int id, Box b) {
   return {id, ControlClass::ComboBox, "", 0, b.x, b.y, b.width, b.height, true, true};
 }
+// An edit field with a sorted list that is always shown below it; the height includes the list.
+constexpr ControlTemplate TitleCombo(int id, Box b) {
+  return {id, ControlClass::ComboBox, "", kStyleSimpleCombo | kStyleSorted,
+          b.x, b.y, b.width, b.height, true, true};
+}
+constexpr ControlTemplate SortedList(int id, Box b) {
+  return {id, ControlClass::ListBox, "", kStyleSorted, b.x, b.y, b.width, b.height, true, true};
+}
 constexpr ControlTemplate Check(int id, std::string_view text, Box b, std::uint32_t style = 0) {
   return {id, ControlClass::CheckBox, text, style, b.x, b.y, b.width, b.height, true, true};
 }

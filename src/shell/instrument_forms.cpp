@@ -40,6 +40,8 @@ class InstrumentForm final : public ShellForm {
   Dialog& FormDialog() override { return form_->GetDialog(); }
   bool OnCommand(int command) override { return form_->OnCommand(command); }
   void ShowFieldHelp() override { form_->ShowFieldHelp(); }
+  void StoreFields() override { form_->StoreFields(); }
+  void ClearResult() override { form_->ClearResult(); }
   bool FocusedIsInputField() const override {
     FormField* field = form_->FocusedControl();
     return dynamic_cast<RealEdit*>(field) != nullptr || dynamic_cast<DateEdit*>(field) != nullptr;
