@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "instruments/currency_future.h"
+#include "instruments/currency_option.h"
 #include "instruments/instrument.h"
 #include "instruments/stock_option.h"
 
@@ -14,6 +16,9 @@ namespace {
 const auto& Instruments() {
   static const std::array table = {
       &stock_option::Definition(),
+      &currency_option::Definition(),
+      &currency_future::Definition(),
+      &forward_rate_option::Definition(),
   };
   return table;
 }

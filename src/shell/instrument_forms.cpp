@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "shell/form_table.h"
+#include "windows/currency_future_window.h"
+#include "windows/currency_option_window.h"
 #include "windows/stock_option_window.h"
 
 namespace qvk {
@@ -24,6 +26,9 @@ struct FormEntry {
 // The forms built so far; the others follow with their instruments.
 constexpr FormEntry kForms[] = {
     {"QVK_AKTIEN_OPTION", &Construct<StockOptionWindow>},
+    {"QVK_DEVISEN_OPTION", &Construct<CurrencyOptionWindow>},
+    {"QVK_DEVISEN_FUTURE", &Construct<CurrencyFutureWindow>},
+    {"QVK_DEVISEN_TERMIN", &Construct<ForwardRateOptionWindow>},
 };
 
 const FormEntry* FindForm(std::string_view resourceName) {

@@ -155,10 +155,10 @@ TEST_F(MainWindowTest, MenuHoldsEveryItemAndDisablesWhatIsNotBuiltYet) {
   EXPECT_EQ(commands,
             (std::vector<int>{108, 105, 106, 107, 109, 104, 110, 800, 200, 201, 202, 203,
                               204, 100, 101, 102, 103, 300, 301, 302, 308, 303, 304, 307}));
-  for (int command : {105, 106, 107, 109, 104, 110, 101, 102, 103}) {
+  for (int command : {105, 106, 107, 109, 104, 110, 101, 103}) {
     EXPECT_FALSE(frame_.IsEnabled(command)) << command;
   }
-  for (int command : {108, 800, 200, 100, 300, 307}) EXPECT_TRUE(frame_.IsEnabled(command));
+  for (int command : {108, 800, 200, 100, 102, 300, 307}) EXPECT_TRUE(frame_.IsEnabled(command));
   // An accelerator of a disabled item does nothing either.
   EXPECT_TRUE(frame_.PressAccelerator(AcceleratorKey::Character, U'R', kShift));
   EXPECT_EQ(builtForms_.size(), 1u);
