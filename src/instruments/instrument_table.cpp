@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "instruments/bond.h"
+#include "instruments/bond_option.h"
 #include "instruments/currency_future.h"
 #include "instruments/currency_option.h"
 #include "instruments/instrument.h"
@@ -16,6 +18,8 @@ namespace {
 const auto& Instruments() {
   static const std::array table = {
       &stock_option::Definition(),
+      &bond_option::Definition(),
+      &bond::Definition(),
       &currency_option::Definition(),
       &currency_future::Definition(),
       &forward_rate_option::Definition(),

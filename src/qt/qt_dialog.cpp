@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "platform/services.h"
+#include "qt/qt_event_boundary.h"
 
 namespace qvk {
 
@@ -138,6 +139,23 @@ void QtControl::SetTextLimit(int characters) {
   // Kept as a property rather than QLineEdit::maxLength, which would also cut texts the
   // program sets.
   widget_->setProperty("qvkTextLimit", characters);
+  auto* label = qobject_cast<QLabel*>(widget_);
+  if (label == nullptr || characters <= 0) return;
+  // A static with a limit shows numbers: it is made wide enough for that many of the widest
+  // digits and signs of its font, whatever width the template gave it.
+  const QFontMetrics metrics(label->font());
+  int widest = 0;
+  for (const QChar c : QStringLiteral("0123456789+-,.")) {
+    widest = std::max(widest, metrics.horizontalAdvance(c));
+  }
+  const QMargins margins = label->contentsMargins();
+  const int needed = characters * widest + margins.left() + margins.right() + 1;
+  if (label->contentsRect().width() < needed - margins.left() - margins.right()) {
+    label->resize(label->width() - label->contentsRect().width() + needed - margins.left() -
+                      margins.right(),
+                  label->height());
+    dialog_.resize(dialog_.PixelSize());
+  }
 }
 
 void QtControl::TypeCharacter(char32_t character) {
@@ -292,6 +310,8 @@ void QtControl::SetSize(int width, int height) {
 }
 
 void QtControl::Redraw() {
+  // The colour may have changed with the form's state: ask for it now, then draw.
+  dialog_.ApplyColour(*this);
   widget_->repaint();
 }
 
@@ -354,7 +374,7 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
         button->setAutoDefault(false);
         const int id = control.id;
         connect(button, &QPushButton::clicked, this,
-                [this, id] { events_.OnNotify(id, Notification::Clicked); });
+                [this, id] { Notify(id, Notification::Clicked); });
         widget = button;
         break;
       }
@@ -362,7 +382,7 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
         auto* box = new QCheckBox(text, this);
         const int id = control.id;
         connect(box, &QCheckBox::clicked, this,
-                [this, id] { events_.OnNotify(id, Notification::Clicked); });
+                [this, id] { Notify(id, Notification::Clicked); });
         widget = box;
         break;
       }
@@ -371,7 +391,9 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
         radio->setAutoExclusive(false);  // the template's groups decide
         const int id = control.id;
         connect(radio, &QRadioButton::clicked, this, [this, id] {
-          if (QtControl* control = Find(id)) ClickRadio(*control);
+          DeliverEvent([&] {
+            if (QtControl* control = Find(id)) ClickRadio(*control);
+          });
         });
         widget = radio;
         break;
@@ -379,9 +401,9 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
       case ControlClass::ComboBox: {
         const int id = control.id;
         auto* combo = new NotifyingComboBox(
-            this, [this, id] { events_.OnNotify(id, Notification::DropDownClosed); });
+            this, [this, id] { Notify(id, Notification::DropDownClosed); });
         connect(combo, QOverload<int>::of(&QComboBox::activated), this,
-                [this, id] { events_.OnNotify(id, Notification::SelectionChanged); });
+                [this, id] { Notify(id, Notification::SelectionChanged); });
         widget = combo;
         break;
       }
@@ -389,7 +411,7 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
         auto* list = new QListWidget(this);
         const int id = control.id;
         connect(list, &QListWidget::itemClicked, this,
-                [this, id] { events_.OnNotify(id, Notification::SelectionChanged); });
+                [this, id] { Notify(id, Notification::SelectionChanged); });
         widget = list;
         break;
       }
@@ -400,7 +422,7 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
         const int id = control.id;
         connect(bar, &QScrollBar::valueChanged, this, [this, id] {
           QtControl* control = Find(id);
-          if (control != nullptr && !control->Quiet()) events_.OnScroll(id);
+          if (control != nullptr && !control->Quiet()) DeliverEvent([&] { events_.OnScroll(id); });
         });
         widget = bar;
         break;
@@ -447,12 +469,25 @@ QtControl* QtDialog::ControlOf(const QObject* widget) {
   return nullptr;
 }
 
+void QtDialog::FitCaption(int visibleWidth) const {
+  if (caption_ != nullptr) caption_->resize(visibleWidth, caption_->height());
+}
+
 int QtDialog::CaptionHeight() const {
   return caption_ ? caption_->height() : 0;
 }
 
 QSize QtDialog::PixelSize() const {
-  return {units_.X(template_.width), CaptionHeight() + units_.Y(template_.height)};
+  // The template's size, and at least a margin of a few units right of and below every
+  // control (whose size the fonts may have grown).
+  constexpr int kMargin = 5;
+  QSize size(units_.X(template_.width), CaptionHeight() + units_.Y(template_.height));
+  for (const auto& control : controls_) {
+    const QRect geometry = control->Widget()->geometry();
+    size = size.expandedTo(QSize(geometry.right() + 1 + units_.X(kMargin),
+                                 geometry.bottom() + 1 + units_.Y(kMargin)));
+  }
+  return size;
 }
 
 int QtDialog::ControlLeft(int id) const {
@@ -464,6 +499,14 @@ void QtDialog::ApplyColour(QtControl& control) {
   QWidget* widget = control.Widget();
   QPalette palette = QApplication::palette(widget);
   palette.setResolveMask(0);
+  if (control.Class() == ControlClass::Edit && (control.Template().style & kStyleDisabled)) {
+    // An edit the template disables is a display the program writes (a count, a number):
+    // its text stays readable, on the window's colour.
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     palette.color(QPalette::Active, QPalette::WindowText));
+    palette.setColor(QPalette::Disabled, QPalette::Base,
+                     palette.color(QPalette::Active, QPalette::Window));
+  }
   if (const std::optional<Colour> colour = events_.TextColour(control.Id())) {
     const QColor text(colour->red, colour->green, colour->blue);
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
@@ -485,6 +528,12 @@ void QtDialog::MoveFocus(int id) {
 }
 
 void QtDialog::SetFocus(int id) {
+  if (id != 0 && id == focused_) {
+    // Already the dialog's focus; the widget gets it back if the window lost it meanwhile.
+    QWidget* widget = Find(id)->Widget();
+    if (!widget->hasFocus()) widget->setFocus(Qt::OtherFocusReason);
+    return;
+  }
   if (id == focused_ || (id != 0 && Find(id) == nullptr)) return;
   const int previous = focused_;
   MoveFocus(id);
@@ -510,9 +559,19 @@ void QtDialog::ClickRadio(QtControl& radio) {
   events_.OnNotify(radio.Id(), Notification::Clicked);
 }
 
+void QtDialog::Notify(int id, Notification notification) {
+  DeliverEvent([&] { events_.OnNotify(id, notification); });
+}
+
 bool QtDialog::eventFilter(QObject* watched, QEvent* event) {
   QtControl* control = ControlOf(watched);
   if (control == nullptr) return QWidget::eventFilter(watched, event);
+  bool consumed = true;  // an event whose handling failed goes no further
+  DeliverEvent([&] { consumed = FilterControlEvent(control, event); });
+  return consumed || QWidget::eventFilter(watched, event);
+}
+
+bool QtDialog::FilterControlEvent(QtControl* control, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
       if (control->Class() != ControlClass::Edit) break;
@@ -545,7 +604,7 @@ bool QtDialog::eventFilter(QObject* watched, QEvent* event) {
     default:
       break;
   }
-  return QWidget::eventFilter(watched, event);
+  return false;
 }
 
 }  // namespace qvk

@@ -4,7 +4,9 @@
 // read by an application-wide event filter, so that they reach the program before a focused
 // line edit claims Shift+letter, the arrows or Shift+Insert for itself.
 
+#include <QFileSystemWatcher>
 #include <QMainWindow>
+#include <filesystem>
 #include <map>
 
 #include "platform/frame_window.h"
@@ -40,6 +42,10 @@ class QtFrame final : public QMainWindow, public FrameWindow, public DialogFacto
   std::unique_ptr<Dialog> CreateDialog(const DialogTemplate& dialogTemplate,
                                        DialogEvents& events) override;
 
+  // Comes to the front whenever the file changes (another start of the program was refused).
+  void WatchForCalls(const std::filesystem::path& file);
+  void BringToFront();
+
   // The menu action of a command (for tests), or nullptr.
   QAction* MenuAction(int command) const;
 
@@ -57,6 +63,7 @@ class QtFrame final : public QMainWindow, public FrameWindow, public DialogFacto
   const AcceleratorTable* accelerators_ = nullptr;
   std::map<int, QAction*> actions_;
   QWidget* client_;
+  QFileSystemWatcher calls_;
   bool closing_ = false;
   bool active_ = false;
 };

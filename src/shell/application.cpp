@@ -3,7 +3,7 @@
 #include "calculators/stock_lattice.h"
 #include "engine/calendar.h"
 #include "shell/instance_lock.h"
-#include "windows/number_text.h"
+#include "engine/number_text.h"
 
 namespace qvk {
 
@@ -14,6 +14,7 @@ int RunApplication(const ApplicationSetup& setup, InstrumentState& state) {
   state.Reset(Today());
   const std::optional<InstanceLock> lock = InstanceLock::Acquire(setup.lockFile);
   if (!lock) {
+    InstanceLock::CallHolder(setup.lockFile);
     setup.services.messages.Show(kSecondInstanceText, kSecondInstanceCaption,
                                  MessageIcon::Exclamation, MessageButtons::Ok);
     return 1;

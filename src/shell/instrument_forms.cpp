@@ -1,8 +1,11 @@
 #include "shell/instrument_forms.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "shell/form_table.h"
+#include "windows/bond_option_window.h"
+#include "windows/bond_window.h"
 #include "windows/currency_future_window.h"
 #include "windows/currency_option_window.h"
 #include "windows/stock_option_window.h"
@@ -11,24 +14,14 @@ namespace qvk {
 
 namespace {
 
-using FormConstructor = InstrumentWindow* (*)(const FormContext&);
-
-template <class Form>
-InstrumentWindow* Construct(const FormContext& context) {
-  return new Form(context);
-}
-
-struct FormEntry {
-  std::string_view resourceName;
-  FormConstructor construct;
-};
-
-// The forms built so far; the others follow with their instruments.
+// One line per form.
 constexpr FormEntry kForms[] = {
-    {"QVK_AKTIEN_OPTION", &Construct<StockOptionWindow>},
-    {"QVK_DEVISEN_OPTION", &Construct<CurrencyOptionWindow>},
-    {"QVK_DEVISEN_FUTURE", &Construct<CurrencyFutureWindow>},
-    {"QVK_DEVISEN_TERMIN", &Construct<ForwardRateOptionWindow>},
+    {"QVK_AKTIEN_OPTION", &ConstructForm<StockOptionWindow>},
+    {"QVK_RENTEN_OPTION", &ConstructForm<BondOptionWindow>},
+    {"QVK_RENTEN_ANLEIHE", &ConstructForm<BondWindow>},
+    {"QVK_DEVISEN_OPTION", &ConstructForm<CurrencyOptionWindow>},
+    {"QVK_DEVISEN_FUTURE", &ConstructForm<CurrencyFutureWindow>},
+    {"QVK_DEVISEN_TERMIN", &ConstructForm<ForwardRateOptionWindow>},
 };
 
 const FormEntry* FindForm(std::string_view resourceName) {
@@ -39,7 +32,7 @@ const FormEntry* FindForm(std::string_view resourceName) {
 
 class InstrumentForm final : public ShellForm {
  public:
-  explicit InstrumentForm(InstrumentWindow* form) : form_(form) {}
+  explicit InstrumentForm(FormPtr form) : form_(std::move(form)) {}
 
   bool CreateDialogWindow() override {
     form_->Create();
@@ -54,7 +47,14 @@ class InstrumentForm final : public ShellForm {
   }
   void SaveFocus() override { savedFocus_ = form_->GetDialog().FocusedId(); }
   void RestoreFocus() override {
-    if (savedFocus_ != 0) form_->GetDialog().SetFocus(savedFocus_);
+    // While the window was inactive the form may have moved the focus itself (a field
+    // message names the field to correct, and the box took the activation): that choice
+    // stands, the remembered control does not come back over it.
+    Dialog& dialog = form_->GetDialog();
+    const int focused = dialog.FocusedId();
+    const int target = focused != 0 && focused != savedFocus_ ? focused : savedFocus_;
+    savedFocus_ = 0;
+    if (target != 0) dialog.SetFocus(target);
   }
 
  private:
@@ -63,6 +63,8 @@ class InstrumentForm final : public ShellForm {
 };
 
 }  // namespace
+
+std::span<const FormEntry> InstrumentFormTable() { return kForms; }
 
 bool IsFormAvailable(std::string_view resourceName) {
   return FindForm(resourceName) != nullptr;

@@ -67,6 +67,9 @@ class MainWindow final : public HostWindow, public FrameEvents {
   void OnMenuHelpKey() override;
   void OnActivation(bool active) override;
   void OnSystemClose() override;
+  // String 121 for a fault, and the window stays as it is; out of memory: string 112, and
+  // the program ends.
+  void OnEventFailure(EventFailure failure) override;
 
  private:
   void ReplaceCaptionAfter(char anchor, std::string_view text);

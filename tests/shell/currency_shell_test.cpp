@@ -2,12 +2,16 @@
 // and its accelerator, and the kind list that moves between the currency forms with the
 // values kept.
 
-#include "shell_fixture.h"
+#include "shell_host.h"
 
 namespace qvk {
 namespace {
 
-using CurrencyShellTest = ShellFormTest;
+class CurrencyShellTest : public ShellTest {
+ protected:
+  // The dialog resource of the form on screen.
+  std::string_view FormName() { return platform_.LastDialog()->Template().name; }
+};
 
 TEST_F(CurrencyShellTest, TheModuleItemAndItsAcceleratorBuildTheCurrencyOption) {
   EXPECT_TRUE(frame_.IsEnabled(102));

@@ -9,6 +9,8 @@
 #include "platform/headless/headless_platform.h"
 #include "resources/main_window.h"
 #include "shell/main_window.h"
+#include "windows/bond_option_window.h"
+#include "windows/bond_window.h"
 #include "windows/currency_future_window.h"
 #include "windows/currency_option_window.h"
 #include "windows/stock_option_window.h"
@@ -38,15 +40,16 @@ TEST(HelpTopicsTest, EveryContextOfTheMenuAndTheStockOptionFormHasATopic) {
   HeadlessHost host;
   InstrumentState state;
   const FormContext context{platform.Services(), host, state};
-  StockOptionWindow form(context);
-  for (const HelpEntry& entry : form.Description().help) wanted.insert(entry.context);
+  const StockOptionWindow stockOption(context);
+  const BondOptionWindow bondOption(context);
+  const BondWindow bond(context);
   const CurrencyOptionWindow currencyOption(context);
   const ForwardRateOptionWindow forwardRateOption(context);
   const CurrencyFutureWindow currencyFuture(context);
-  for (const InstrumentWindow* other :
-       std::initializer_list<const InstrumentWindow*>{&currencyOption, &forwardRateOption,
-                                                      &currencyFuture}) {
-    for (const HelpEntry& entry : other->Description().help) wanted.insert(entry.context);
+  for (const InstrumentWindow* form : std::initializer_list<const InstrumentWindow*>{
+           &stockOption, &bondOption, &bond, &currencyOption, &forwardRateOption,
+           &currencyFuture}) {
+    for (const HelpEntry& entry : form->Description().help) wanted.insert(entry.context);
   }
   EXPECT_EQ(wanted.count(0), 0u);
   for (int context : wanted) EXPECT_EQ(topics.count(context), 1u) << "no topic " << context;

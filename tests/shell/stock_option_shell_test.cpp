@@ -1,11 +1,13 @@
 // The main window with the real stock option form, driven headless as a user would.
 
-#include "shell_fixture.h"
+#include <gtest/gtest.h>
+
+#include "shell_host.h"
 
 namespace qvk {
 namespace {
 
-using StockOptionShellTest = ShellFormTest;
+class StockOptionShellTest : public ShellTest {};
 
 TEST_F(StockOptionShellTest, CalculatesAndNewEmptiesTheForm) {
   UserDriver user = User();
@@ -47,8 +49,13 @@ TEST_F(StockOptionShellTest, KindSwitchRebuildsTheFormOfTheModule) {
   EXPECT_EQ(User()[124].Text(), "500,00");
   EXPECT_EQ(User()[116].Text(), "550,00");
 
-  // A module command of the menu starts afresh.
+  // The module command of the form on screen keeps the form and its values; "&Neu" starts
+  // afresh.
+  before = platform_.LastDialog();
   frame_.ChooseMenuItem(100);
+  EXPECT_EQ(platform_.LastDialog(), before);
+  EXPECT_EQ(User()[124].Text(), "500,00");
+  frame_.ChooseMenuItem(108);
   EXPECT_EQ(User()[124].Text(), "");
 }
 
@@ -62,6 +69,32 @@ TEST_F(StockOptionShellTest, F1HelpOnTheFocusedFieldAndEditCommands) {
   frame_.ChooseMenuItem(201);  // cut
   EXPECT_EQ(user[116].Text(), "");
   EXPECT_EQ(platform_.Clipboard(), "95");
+}
+
+}  // namespace
+}  // namespace qvk
+
+namespace qvk {
+namespace {
+
+TEST_F(StockOptionShellTest, ActivationKeepsTheFieldAFieldMessageFocused) {
+  UserDriver user = User();
+  user.Click(124);
+  user.Type("500");
+  user.Click(122);
+  user.Type("10");
+  // The message box takes the activation while it is up; Enter in Zins names Basispreis.
+  window_->OnActivation(false);
+  user.Press(Key::Enter);
+  ASSERT_EQ(platform_.Messages().size(), 1u);
+  EXPECT_EQ(user.FocusedId(), 116);
+  window_->OnActivation(true);
+  EXPECT_EQ(user.FocusedId(), 116);
+  // Without such a move the remembered control comes back.
+  window_->OnActivation(false);
+  platform_.LastDialog()->SetFocus(0);
+  window_->OnActivation(true);
+  EXPECT_EQ(user.FocusedId(), 116);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// The main window with the real instrument forms, driven headless as a user would: German
-// settings, a fixed today, and a directory of its own for the program's files.
+// The main window with the real forms, driven headless as a user would: the comma locale, a
+// fixed today, a directory of its own for the data and defaults files.
 
 #include <gtest/gtest.h>
 
@@ -13,20 +13,20 @@
 #include "platform/headless/user_driver.h"
 #include "shell/instrument_forms.h"
 #include "shell/main_window.h"
-#include "windows/number_text.h"
+#include "engine/number_text.h"
 
 namespace qvk {
 
-class ShellFormTest : public ::testing::Test {
+class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const LocaleSettings german{",", ".", "dd.MM.yyyy"};
     FixToday(DateToDayNumber(24, 12, 2026));
     InitCalendar(german, Today());
     InitNumberText(german);
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     directory_ = std::filesystem::temp_directory_path() /
-                 ("qvk-shell-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("qvk-shell-" + std::string(test->test_suite_name()) + "-" + test->name());
     std::filesystem::remove_all(directory_);
     std::filesystem::create_directories(directory_);
     state_.Reset(Today());
@@ -47,8 +47,6 @@ class ShellFormTest : public ::testing::Test {
       frame_.PumpPostedCommands();
     });
   }
-  // The dialog resource of the form on screen.
-  std::string_view FormName() { return platform_.LastDialog()->Template().name; }
 
   std::filesystem::path directory_;
   HeadlessPlatform platform_;
