@@ -8,6 +8,8 @@
 #include "instruments/currency_future.h"
 #include "instruments/currency_option.h"
 #include "instruments/instrument.h"
+#include "instruments/commodity_future.h"
+#include "instruments/commodity_option.h"
 #include "instruments/stock_option.h"
 
 namespace qvk {
@@ -20,6 +22,8 @@ const auto& Instruments() {
       &stock_option::Definition(),
       &bond_option::Definition(),
       &bond::Definition(),
+      &commodity_option::Definition(),
+      &commodity_future::Definition(),
       &currency_option::Definition(),
       &currency_future::Definition(),
       &forward_rate_option::Definition(),

@@ -89,8 +89,8 @@ class InstrumentWindow : public DialogEvents {
   InstrumentWindow(const FormContext& context, const FormDescription& description);
   ~InstrumentWindow() override;
 
-  // Construction of the form: module menu item, module, LoadFields, BindControls; then the
-  // dialog is created and set up.
+  // Construction of the form: module menu item, module and kind, LoadFields, BindControls;
+  // then the dialog is created and set up.
   void Create();
   // Destruction: StoreFields, the dialog taken down, the title back to "<unbenannt>",
   // InstrumentState reset except module and kind, the module item unchecked.

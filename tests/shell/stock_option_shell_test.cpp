@@ -11,11 +11,7 @@ class StockOptionShellTest : public ShellTest {};
 
 TEST_F(StockOptionShellTest, CalculatesAndNewEmptiesTheForm) {
   UserDriver user = User();
-  for (const auto& [id, text] : std::vector<std::pair<int, std::string>>{
-           {124, "100"}, {116, "95"}, {120, "24.12.2027"}, {122, "5"}, {114, "25"}}) {
-    user.Click(id);
-    user.Type(text);
-  }
+  FillStockOption(user);
   user.Press(Key::Enter);
   EXPECT_TRUE(platform_.Messages().empty());
   EXPECT_FALSE(user[107].Text().empty());

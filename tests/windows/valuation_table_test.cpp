@@ -14,6 +14,7 @@
 
 #include "calculators/bond_arithmetic.h"
 #include "calculators/bond_option.h"
+#include "calculators/commodity.h"
 #include "calculators/currency.h"
 #include "calculators/stock_option.h"
 #include "engine/calculation_guard.h"
@@ -23,6 +24,8 @@
 #include "resources/stock_option_ids.h"
 #include "windows/bond_option_window.h"
 #include "windows/bond_window.h"
+#include "windows/commodity_future_window.h"
+#include "windows/commodity_option_window.h"
 #include "windows/currency_future_window.h"
 #include "windows/currency_option_window.h"
 #include "windows/stock_option_window.h"
@@ -170,6 +173,149 @@ std::vector<ValuationRow> StockOptionRows() {
             default: row.direct = [=] { return model.impliedVolatility(in) * 100; }; break;
           }
           if (mode.radio == ids::kTheoreticalValueMode) {
+            row.directSensitivities = [=](Sensitivities& s) { model.sensitivities(in, s); };
+          }
+          rows.push_back(std::move(row));
+        }
+      }
+    }
+  }
+  return rows;
+}
+
+// ---- Commodity future and option: both carry modes
+
+struct CommodityCarry {
+  const char* name;
+  int futureRadio;
+  int optionRadio;
+  const char* carryCost;
+  const char* convenienceYield;
+  bool relative;
+  double carryCostValue;  // as the calculator takes it
+  double convenienceYieldValue;
+};
+
+const CommodityCarry kCommodityCarries[] = {
+    {"relative carries", 120, 198, "2", "1", true, 0.02, 0.01},
+    {"absolute carries", 121, 199, "8", "3", false, 8.0, 3.0},
+};
+
+// Types the pairs, except into the mode's result field.
+void EnterAllBut(BasicFormHost& form, int resultField,
+                 std::initializer_list<std::pair<int, const char*>> entries) {
+  for (const auto& [id, text] : entries) {
+    if (id != resultField) form.Enter(id, text);
+  }
+}
+
+std::vector<ValuationRow> CommodityFutureRows() {
+  struct Mode {
+    int radio;
+    int resultField;
+    double (*operation)(const CommodityFutureInputs&);
+    double scale;  // percent of a rate, of a relative carry
+  };
+  std::vector<ValuationRow> rows;
+  for (const CommodityCarry& carry : kCommodityCarries) {
+    const double carryScale = carry.relative ? 100.0 : 1.0;
+    const Mode modes[] = {
+        {124, 106, &CommodityFutureFairPrice, 1.0},
+        {125, 102, &CommodityFutureImpliedSpot, 1.0},
+        {126, 105, &CommodityFutureImpliedRate, 100.0},
+        {130, 114, &CommodityFutureImpliedCostOfCarry, carryScale},
+        {131, 116, &CommodityFutureImpliedConvenienceYield, carryScale},
+    };
+    for (const Mode& mode : modes) {
+      CommodityFutureInputs in;
+      in.spot = mode.resultField == 102 ? kEmptyReal : 380.0;
+      in.futurePrice = mode.resultField == 106 ? kEmptyReal : 407.5;
+      in.rate = mode.resultField == 105 ? kEmptyReal / 100 : 0.06;
+      in.carryCost = mode.resultField == 114 ? kEmptyReal / carryScale : carry.carryCostValue;
+      in.convenienceYield =
+          mode.resultField == 116 ? kEmptyReal / carryScale : carry.convenienceYieldValue;
+      in.calculationDate = DateToDayNumber(1, 3, 1993);
+      in.deliveryDate = DateToDayNumber(1, 3, 1994);
+      in.carryCostIsRate = in.convenienceYieldIsRate = carry.relative;
+      ValuationRow row;
+      row.name = std::string("commodity future, ") + carry.name + ", mode " +
+                 std::to_string(mode.radio);
+      row.make = &MakeForm<CommodityFutureWindow>;
+      row.resultFieldId = mode.resultField;
+      row.decimals = 4;
+      row.enter = [=](BasicFormHost& form) {
+        form.user->Click(carry.futureRadio);
+        form.user->Click(mode.radio);
+        EnterAllBut(form, mode.resultField,
+                    {{102, "380"}, {103, "01.03.1993"}, {104, "01.03.1994"}, {105, "6"},
+                     {106, "407,5"}, {114, carry.carryCost}, {116, carry.convenienceYield}});
+        if (mode.radio == 124) form.user->Click(123);
+      };
+      row.direct = [=] { return mode.operation(in) * mode.scale; };
+      if (mode.radio == 124) {
+        row.directSensitivities = [=](Sensitivities& s) { CommodityFutureSensitivities(in, s); };
+      }
+      rows.push_back(std::move(row));
+    }
+  }
+  return rows;
+}
+
+std::vector<ValuationRow> CommodityOptionRows() {
+  struct Model {
+    const char* name;
+    double (*value)(const CommodityOptionInputs&);
+    double (*impliedPrice)(const CommodityOptionInputs&);
+    double (*impliedVolatility)(const CommodityOptionInputs&);
+    double (*sensitivities)(const CommodityOptionInputs&, Sensitivities&);
+  };
+  const Model models[] = {
+      {"Garman-Kohlhagen-Modell", &CommodityOptionValue, &CommodityOptionImpliedPrice,
+       &CommodityOptionImpliedVolatility, &CommodityOptionSensitivities},
+      {"Analytisches Approximationsmodell", &ApproximationCommodityOptionValue,
+       &ApproximationCommodityOptionImpliedPrice, &ApproximationCommodityOptionImpliedVolatility,
+       &ApproximationCommodityOptionSensitivities},
+  };
+  std::vector<ValuationRow> rows;
+  for (const CommodityCarry& carry : kCommodityCarries) {
+    for (const Model& model : models) {
+      for (bool put : {false, true}) {
+        for (const auto& [radio, resultField] : {std::pair{159, 173}, {160, 168}, {161, 183}}) {
+          CommodityOptionInputs in;
+          in.optionType = put ? OptionType::Put : OptionType::Call;
+          in.spot = resultField == 168 ? kEmptyReal : 380.0;
+          in.strike = 400.0;
+          in.volatility = resultField == 183 ? kEmptyReal / 100 : 0.18;
+          in.optionValue = resultField == 173 ? kEmptyReal : 27.5;
+          in.rate = 0.06;
+          in.carryCost = carry.carryCostValue;
+          in.convenienceYield = carry.convenienceYieldValue;
+          in.carryCostIsRate = in.convenienceYieldIsRate = carry.relative;
+          in.calculationDate = DateToDayNumber(1, 3, 1993);
+          in.expiryDate = DateToDayNumber(1, 3, 1994);
+          ValuationRow row;
+          row.name = std::string("commodity option, ") + carry.name + ", " + model.name +
+                     (put ? ", put" : ", call") + ", mode " + std::to_string(radio);
+          row.make = &MakeForm<CommodityOptionWindow>;
+          row.resultFieldId = resultField;
+          row.decimals = 4;
+          row.enter = [=, radio = radio, resultField = resultField](BasicFormHost& form) {
+            if (put) form.user->Click(188);
+            form.user->Click(carry.optionRadio);
+            form.user->Click(radio);
+            EnterAllBut(form, resultField,
+                        {{168, "380"}, {169, "400"}, {170, "01.03.1993"}, {171, "01.03.1994"},
+                         {172, "6"}, {183, "18"}, {173, "27,5"}, {190, carry.carryCost},
+                         {192, carry.convenienceYield}});
+            form.user->Choose(156, model.name);
+            if (radio == 159) form.user->Click(157);
+          };
+          switch (radio) {
+            case 159: row.direct = [=] { return model.value(in); }; break;
+            case 160: row.direct = [=] { return model.impliedPrice(in); }; break;
+            default: row.direct = [=] { return model.impliedVolatility(in) * 100; }; break;
+          }
+          if (radio == 159) {
             row.directSensitivities = [=](Sensitivities& s) { model.sensitivities(in, s); };
           }
           rows.push_back(std::move(row));
@@ -485,7 +631,8 @@ std::vector<ValuationRow> CurrencyRows() {
 
 std::vector<ValuationRow> AllRows() {
   std::vector<ValuationRow> rows = StockOptionRows();
-  for (auto more : {BondOptionRows(), BondRows(), CurrencyRows()}) {
+  for (auto more : {BondOptionRows(), BondRows(), CommodityFutureRows(), CommodityOptionRows(),
+                     CurrencyRows()}) {
     rows.insert(rows.end(), more.begin(), more.end());
   }
   return rows;
@@ -546,6 +693,15 @@ TEST(ValuationTable, EveryModeAndModelOfEveryKindHasARow) {
   }
   for (const InstrumentDefinition* definition : AllInstruments()) {
     for (const ModeDefinition& mode : definition->modes) {
+      if (definition->models.empty()) {
+        // A kind without models: any model byte the form leaves.
+        bool any = false;
+        for (const auto& [module, kind, calcMode, model] : covered) {
+          any = any || (module == definition->module && kind == definition->kind &&
+                        calcMode == mode.calcMode);
+        }
+        EXPECT_TRUE(any) << definition->name << " mode " << int(mode.calcMode);
+      }
       for (const ModelDefinition& model : definition->models) {
         EXPECT_TRUE(covered.count({definition->module, definition->kind, mode.calcMode, model.code}))
             << definition->name << " module " << int(definition->module) << " mode "
