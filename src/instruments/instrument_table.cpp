@@ -5,6 +5,8 @@
 
 #include "instruments/bond.h"
 #include "instruments/bond_option.h"
+#include "instruments/currency_future.h"
+#include "instruments/currency_option.h"
 #include "instruments/instrument.h"
 #include "instruments/commodity_future.h"
 #include "instruments/commodity_option.h"
@@ -22,6 +24,9 @@ const auto& Instruments() {
       &bond::Definition(),
       &commodity_option::Definition(),
       &commodity_future::Definition(),
+      &currency_option::Definition(),
+      &currency_future::Definition(),
+      &forward_rate_option::Definition(),
   };
   return table;
 }

@@ -8,6 +8,8 @@
 #include "windows/bond_window.h"
 #include "windows/commodity_future_window.h"
 #include "windows/commodity_option_window.h"
+#include "windows/currency_future_window.h"
+#include "windows/currency_option_window.h"
 #include "windows/stock_option_window.h"
 
 namespace qvk {
@@ -21,6 +23,9 @@ constexpr FormEntry kForms[] = {
     {"QVK_RENTEN_ANLEIHE", &ConstructForm<BondWindow>},
     {"QVK_WAREN_OPTION", &ConstructForm<CommodityOptionWindow>},
     {"QVK_WAREN_FUTURE", &ConstructForm<CommodityFutureWindow>},
+    {"QVK_DEVISEN_OPTION", &ConstructForm<CurrencyOptionWindow>},
+    {"QVK_DEVISEN_FUTURE", &ConstructForm<CurrencyFutureWindow>},
+    {"QVK_DEVISEN_TERMIN", &ConstructForm<ForwardRateOptionWindow>},
 };
 
 const FormEntry* FindForm(std::string_view resourceName, std::uint8_t module) {

@@ -108,7 +108,7 @@ void InstrumentWindow::BindControls() { InitControls(); }
 
 void InstrumentWindow::SetupWindow() {
   TransferToControls();
-  if (Has(kIterationsScrollId)) {
+  if (HasIterations()) {
     const std::uint8_t model = State().model;
     const int europeanId = description_.europeanRadioId;
     const bool european = Has(europeanId) && Slot(europeanId).checked;
@@ -224,6 +224,8 @@ void InstrumentWindow::LoadFields() {
   }
   if (!description_.modes.empty()) Slot(description_.modes.front().radioId).checked = true;
   if (!description_.kinds.empty()) {
+    // The list shows the form's own kind, which the record takes whatever it held.
+    state.kind = description_.kind;
     TransferSlot& kinds = Slot(description_.kindComboId);
     for (std::size_t k = 0; k < description_.kinds.size(); ++k) {
       kinds.items.emplace_back(description_.kinds[k].text);
@@ -601,7 +603,25 @@ void InstrumentWindow::OnDividendScroll() {
   amount->UpdateLinkedDate();
 }
 
+void InstrumentWindow::LoadModelList() {
+  InstrumentState& state = State();
+  const InstrumentDefinition& instrument = *description_.instrument;
+  state.model = instrument.loadModel(state);
+  TransferSlot& models = Slot(description_.modelComboId);
+  for (const ModelDefinition& model : instrument.models) {
+    models.items.emplace_back(model.name);
+    if (model.code == state.model) models.selected = static_cast<int>(models.items.size()) - 1;
+  }
+}
+
+bool InstrumentWindow::HasIterations() const {
+  // Some forms give the id of the iterations scroll bar to another control.
+  const Control* scroll = dialog_ == nullptr ? nullptr : dialog_->Find(kIterationsScrollId);
+  return scroll != nullptr && scroll->Class() == ControlClass::ScrollBar;
+}
+
 void InstrumentWindow::ShowIterations(bool shown) {
+  if (!HasIterations()) return;
   SetVisible({kIterationsScrollId, kIterationsCaptionId, kIterationsTextId}, shown);
 }
 

@@ -15,6 +15,7 @@
 #include "calculators/bond_arithmetic.h"
 #include "calculators/bond_option.h"
 #include "calculators/commodity.h"
+#include "calculators/currency.h"
 #include "calculators/stock_option.h"
 #include "engine/calculation_guard.h"
 #include "form_host.h"
@@ -25,6 +26,8 @@
 #include "windows/bond_window.h"
 #include "windows/commodity_future_window.h"
 #include "windows/commodity_option_window.h"
+#include "windows/currency_future_window.h"
+#include "windows/currency_option_window.h"
 #include "windows/stock_option_window.h"
 
 namespace qvk {
@@ -447,11 +450,189 @@ std::vector<ValuationRow> BondRows() {
   return rows;
 }
 
+// ---- Currency options on the spot and on the forward rate, currency future
+
+// Kurs (or Terminkurs) 1,6925, Basis 1,70, 01.03.1993 to 28.08.1993, 9 % and 6 %, 12 %.
+template <class Inputs>
+Inputs CurrencyMarket(bool put) {
+  Inputs in;
+  in.optionType = put ? OptionType::Put : OptionType::Call;
+  in.strike = 1.70;
+  in.volatility = 12.0 / 100;
+  in.optionValue = 0.06;
+  in.domesticRate = 9.0 / 100;
+  in.calculationDate = DateToDayNumber(1, 3, 1993);
+  in.expiryDate = DateToDayNumber(28, 8, 1993);
+  return in;
+}
+
+struct CurrencyModel {
+  std::uint8_t code;
+  const char* name;
+  int styleRadio;  // 145 europäisch for the closed form, 144 amerikanisch for the approximation
+};
+constexpr CurrencyModel kCurrencyModels[] = {
+    {0, "Garman-Kohlhagen-Modell", 145},
+    {3, "Analytisches Approximationsmodell", 144},
+};
+
+// The rows of one currency option kind: every model, call and put, every mode.
+template <class Inputs, class Form>
+std::vector<ValuationRow> CurrencyOptionRows(
+    const char* kind, double Inputs::*underlying, bool foreignRate,
+    const std::function<double(const Inputs&, int model, int mode)>& direct,
+    const std::function<void(const Inputs&, int model, Sensitivities&)>& sensitivities) {
+  struct Mode {
+    int radio;
+    int resultField;
+  };
+  const Mode modes[] = {{111, 107}, {112, 124}, {110, 154}};
+  std::vector<ValuationRow> rows;
+  for (const CurrencyModel& model : kCurrencyModels) {
+    for (bool put : {false, true}) {
+      for (const Mode& mode : modes) {
+        Inputs in = CurrencyMarket<Inputs>(put);
+        in.*underlying = 1.6925;
+        if constexpr (requires { in.foreignRate; }) in.foreignRate = 6.0 / 100;
+        if (mode.radio == 111) in.optionValue = kEmptyReal;
+        if (mode.radio == 112) in.*underlying = kEmptyReal;
+        if (mode.radio == 110) in.volatility = kEmptyReal / 100;
+        ValuationRow row;
+        row.name = std::string(kind) + ", " + model.name + (put ? ", put" : ", call") +
+                   ", mode " + std::to_string(mode.radio);
+        row.make = &ConstructForm<Form>;
+        row.resultFieldId = mode.resultField;
+        row.decimals = 4;
+        row.enter = [=](BasicFormHost& form) {
+          form.user->Click(model.styleRadio);
+          if (put) form.user->Click(160);
+          form.user->Click(mode.radio);
+          for (const auto& [id, text] : {std::pair<int, const char*>{124, "1,6925"},
+                                         {116, "1,70"},
+                                         {118, "01.03.1993"},
+                                         {120, "28.08.1993"},
+                                         {122, "9"},
+                                         {155, "6"},
+                                         {154, "12"},
+                                         {107, "0,06"}}) {
+            if (id != mode.resultField && (id != 155 || foreignRate)) form.Enter(id, text);
+          }
+          form.user->Choose(kModelComboId, model.name);
+          if (mode.radio == 111) form.user->Click(kSensitivitiesCheckId);
+        };
+        const int code = model.code;
+        const int modeRadio = mode.radio;
+        row.direct = [=] { return direct(in, code, modeRadio); };
+        if (mode.radio == 111) {
+          row.directSensitivities = [=](Sensitivities& s) { sensitivities(in, code, s); };
+        }
+        rows.push_back(std::move(row));
+      }
+    }
+  }
+  return rows;
+}
+
+std::vector<ValuationRow> CurrencyRows() {
+  std::vector<ValuationRow> rows = CurrencyOptionRows<CurrencyOptionInputs, CurrencyOptionWindow>(
+      "currency option", &CurrencyOptionInputs::spot, true,
+      [](const CurrencyOptionInputs& in, int model, int mode) {
+        const bool closedForm = model == 0;
+        switch (mode) {
+          case 111: return closedForm ? GarmanKohlhagenValue(in) : ApproximationCurrencyValue(in);
+          case 112:
+            return closedForm ? GarmanKohlhagenImpliedPrice(in)
+                              : ApproximationCurrencyImpliedPrice(in);
+          default:
+            return (closedForm ? GarmanKohlhagenImpliedVolatility(in)
+                               : ApproximationCurrencyImpliedVolatility(in)) *
+                   100;
+        }
+      },
+      [](const CurrencyOptionInputs& in, int model, Sensitivities& s) {
+        if (model == 0) {
+          GarmanKohlhagenSensitivities(in, s);
+        } else {
+          ApproximationCurrencySensitivities(in, s);
+        }
+      });
+  for (ValuationRow& row : CurrencyOptionRows<ForwardRateOptionInputs, ForwardRateOptionWindow>(
+           "forward-rate option", &ForwardRateOptionInputs::forwardRate, false,
+           [](const ForwardRateOptionInputs& in, int model, int mode) {
+             const bool closedForm = model == 0;
+             switch (mode) {
+               case 111:
+                 return closedForm ? ForwardRateOptionValue(in)
+                                   : ApproximationForwardRateOptionValue(in);
+               case 112:
+                 return closedForm ? ForwardRateOptionImpliedPrice(in)
+                                   : ApproximationForwardRateOptionImpliedPrice(in);
+               default:
+                 return (closedForm ? ForwardRateOptionImpliedVolatility(in)
+                                    : ApproximationForwardRateOptionImpliedVolatility(in)) *
+                        100;
+             }
+           },
+           [](const ForwardRateOptionInputs& in, int model, Sensitivities& s) {
+             if (model == 0) {
+               ForwardRateOptionSensitivities(in, s);
+             } else {
+               ApproximationForwardRateOptionSensitivities(in, s);
+             }
+           })) {
+    rows.push_back(std::move(row));
+  }
+
+  // The future: every mode; the sensitivities with the theoretical value.
+  const struct {
+    int radio;
+    int resultField;
+    double (*operation)(const CurrencyForwardInputs&);
+    double unit;
+  } futureModes[] = {{162, 107, &CurrencyForwardRate, 1.0},
+                     {163, 124, &CurrencyForwardImpliedSpot, 1.0},
+                     {164, 122, &CurrencyForwardImpliedDomesticRate, 100.0},
+                     {168, 155, &CurrencyForwardImpliedForeignRate, 100.0}};
+  for (const auto& mode : futureModes) {
+    CurrencyForwardInputs in;
+    in.spot = mode.resultField == 124 ? kEmptyReal : 1.6925;
+    in.forwardRate = mode.resultField == 107 ? kEmptyReal : 1.72;
+    in.domesticRate = mode.resultField == 122 ? kEmptyReal / 100 : 9.0 / 100;
+    in.foreignRate = mode.resultField == 155 ? kEmptyReal / 100 : 6.0 / 100;
+    in.calculationDate = DateToDayNumber(1, 3, 1993);
+    in.deliveryDate = DateToDayNumber(28, 8, 1993);
+    ValuationRow row;
+    row.name = "currency future, mode " + std::to_string(mode.radio);
+    row.make = &ConstructForm<CurrencyFutureWindow>;
+    row.resultFieldId = mode.resultField;
+    row.decimals = 4;
+    row.enter = [=](BasicFormHost& form) {
+      form.user->Click(mode.radio);
+      for (const auto& [id, text] : {std::pair<int, const char*>{124, "1,6925"},
+                                     {118, "01.03.1993"},
+                                     {120, "28.08.1993"},
+                                     {122, "9"},
+                                     {155, "6"},
+                                     {107, "1,72"}}) {
+        if (id != mode.resultField) form.Enter(id, text);
+      }
+      if (mode.radio == 162) form.user->Click(169);
+    };
+    row.direct = [=] { return mode.operation(in) * mode.unit; };
+    if (mode.radio == 162) {
+      row.directSensitivities = [=](Sensitivities& s) { CurrencyForwardSensitivities(in, s); };
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
 // ---- Every kind
 
 std::vector<ValuationRow> AllRows() {
   std::vector<ValuationRow> rows = StockOptionRows();
-  for (auto more : {BondOptionRows(), BondRows(), CommodityFutureRows(), CommodityOptionRows()}) {
+  for (auto more : {BondOptionRows(), BondRows(), CommodityFutureRows(), CommodityOptionRows(),
+                     CurrencyRows()}) {
     rows.insert(rows.end(), more.begin(), more.end());
   }
   return rows;
