@@ -66,6 +66,8 @@ TEST_F(CurrencyScreenshots, TheThreeCurrencyForms) {
   ChooseKind(2);
   ASSERT_EQ(FormDialog().Template().name, "QVK_DEVISEN_FUTURE");
   Photograph("currency_future", 169);
+  // The window may still speak while it closes: before the boxes go.
+  window_.reset();
 }
 
 }  // namespace
