@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell/form_table.h"
+#include "windows/stock_future_option_window.h"
 #include "windows/stock_option_window.h"
 
 namespace qvk {
@@ -24,6 +25,7 @@ struct FormEntry {
 // The forms built so far; the others follow with their instruments.
 constexpr FormEntry kForms[] = {
     {"QVK_AKTIEN_OPTION", &Construct<StockOptionWindow>},
+    {"QVK_AKTIEN_OF", &Construct<StockFutureOptionWindow>},
 };
 
 const FormEntry* FindForm(std::string_view resourceName) {

@@ -20,7 +20,6 @@ constexpr int kDividendSlots = 4;
 constexpr int kDefaultHelpContext = 810;
 constexpr int kSensitivityCount = 6;
 
-constexpr std::string_view kClosedFormModel = "Garman-Kohlhagen-Modell";
 constexpr std::string_view kApproximationModel = "Analytisches Approximationsmodell";
 
 std::string ErrorCaption() {
@@ -109,7 +108,7 @@ void InstrumentWindow::BindControls() { InitControls(); }
 
 void InstrumentWindow::SetupWindow() {
   TransferToControls();
-  if (Has(kIterationsScrollId)) {
+  if (HasIterations()) {
     const std::uint8_t model = State().model;
     const bool european = Has(kEuropeanRadioId) && Slot(kEuropeanRadioId).checked;
     ShowIterations(!(european || model == 0 || model == 3));
@@ -237,14 +236,21 @@ void InstrumentWindow::LoadFields() {
     Slot(description_.dividendNumberId).text = std::to_string(1);
     dividendSlot_ = 0;
   }
-  for (const FieldDefinition& definition : description_.fields) {
-    if (definition.id == kIterationsScrollId) {
-      TransferSlot& scroll = Slot(kIterationsScrollId);
-      scroll.range = {kIterationsLow, kIterationsHigh};
-      scroll.position = kIterationsMirror - state.iterations;
-      Slot(kIterationsTextId).text = std::to_string(state.iterations);
-    }
+  if (HasIterations()) {
+    TransferSlot& scroll = Slot(kIterationsScrollId);
+    scroll.range = {kIterationsLow, kIterationsHigh};
+    scroll.position = kIterationsMirror - state.iterations;
+    Slot(kIterationsTextId).text = std::to_string(state.iterations);
   }
+}
+
+bool InstrumentWindow::HasIterations() const {
+  // The stock future form uses the id of the iterations scroll bar for its dividend number.
+  if (description_.dividendScrollId == kIterationsScrollId) return false;
+  for (const FieldDefinition& definition : description_.fields) {
+    if (definition.id == kIterationsScrollId) return true;
+  }
+  return false;
 }
 
 void InstrumentWindow::StoreFields() {
@@ -273,7 +279,7 @@ void InstrumentWindow::StoreFields() {
         }
         break;
       case FieldClass::ScrollBar:
-        if (definition.id == kIterationsScrollId) {
+        if (definition.id == kIterationsScrollId && HasIterations()) {
           state.iterations = static_cast<std::int16_t>(kIterationsMirror - slot.position);
         }
         break;
@@ -503,11 +509,11 @@ void InstrumentWindow::FillModelList() {
   Control& models = Item(kModelComboId);
   models.ClearItems();
   if (Has(kEuropeanRadioId) && Item(kEuropeanRadioId).IsChecked()) {
-    models.AddItem(kClosedFormModel);
+    models.AddItem(description_.closedFormModel);
     State().model = 0;
   } else {
     models.AddItem(kApproximationModel);
-    models.AddItem(kClosedFormModel);
+    models.AddItem(description_.closedFormModel);
     State().model = 3;
   }
   models.SetSelectedIndex(0);
@@ -516,7 +522,7 @@ void InstrumentWindow::FillModelList() {
 void InstrumentWindow::ReadModel() {
   ClearResult();
   const std::string model = Item(kModelComboId).Text();
-  if (model == kClosedFormModel) State().model = 0;
+  if (model == description_.closedFormModel) State().model = 0;
   if (model == kApproximationModel) State().model = 3;
 }
 

@@ -47,6 +47,8 @@ struct FormDescription {
   // Stock forms: the scroll bar that picks the dividend slot and the text showing its number.
   int dividendScrollId = 0;
   int dividendNumberId = 0;
+  // The closed-form model of the default model list (model 0), beside the approximation.
+  std::string_view closedFormModel = "Garman-Kohlhagen-Modell";
 };
 
 // Control ids that all forms share.
@@ -185,6 +187,8 @@ class InstrumentWindow : public DialogEvents {
   void SetVisible(std::initializer_list<int> ids, bool visible);
   void SetEnabled(std::initializer_list<int> ids, bool enabled);
   bool Has(int id) const { return dialog_ != nullptr && dialog_->Find(id) != nullptr; }
+  // The form has the binomial step count (scroll bar 165 with its text 149).
+  bool HasIterations() const;
   void ShowIterations(bool shown);
   void FitMainWindow(bool cut, bool redraw, int controlId);
   RealEditDiv* DividendAmountField();

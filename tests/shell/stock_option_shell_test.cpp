@@ -75,16 +75,21 @@ TEST_F(StockOptionShellTest, KindSwitchRebuildsTheFormOfTheModule) {
   user.Type("500");
   user.Click(116);
   user.Type("550");
-  HeadlessDialog* before = platform_.LastDialog();
   user.Choose(135, "Option auf Future");
   frame_.PumpPostedCommands();
-  // The option on a future has no form yet: the module shows its option again.
-  EXPECT_NE(platform_.LastDialog(), before);
+  EXPECT_EQ(platform_.LastDialog()->Template().name, "QVK_AKTIEN_OF");
   EXPECT_EQ(state_.module, 0);
+  EXPECT_EQ(state_.kind, 3);
+  EXPECT_EQ(User()[124].Text(), "500,0000");
+  EXPECT_EQ(User()[116].Text(), "550,0000");
+
+  // Back to the option: the entered values and the step count come back.
+  User().Choose(135, "Option");
+  frame_.PumpPostedCommands();
+  EXPECT_EQ(platform_.LastDialog()->Template().name, "QVK_AKTIEN_OPTION");
   EXPECT_EQ(state_.kind, 0);
   EXPECT_EQ(state_.iterations, 40);
   EXPECT_EQ(User()[149].Text(), "40");
-  // The entered values come back in the rebuilt form.
   EXPECT_EQ(User()[124].Text(), "500,00");
   EXPECT_EQ(User()[116].Text(), "550,00");
 

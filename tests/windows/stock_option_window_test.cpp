@@ -12,25 +12,13 @@
 namespace qvk {
 namespace {
 
-double Number(const std::string& text) { return ParseReal(text); }
-
-std::vector<std::string> Items(const Control& combo) {
-  std::vector<std::string> items;
-  for (int i = 0; i < combo.ItemCount(); ++i) items.push_back(combo.ItemText(i));
-  return items;
-}
-
 struct StockOptionForm : ::testing::Test {
   FormHost<StockOptionWindow> form;
 
   void EnterReferenceCase() { EnterStockReferenceCase(form); }
 
   void ExpectMessage(int stringId, std::string_view caption, int focusedId) {
-    ASSERT_EQ(form.Messages().size(), 1u);
-    EXPECT_EQ(form.Messages()[0].text, *LoadString(stringId));
-    EXPECT_EQ(form.Messages()[0].caption, caption);
-    EXPECT_EQ(form.user->FocusedId(), focusedId);
-    form.platform.ClearMessages();
+    form.ExpectMessage(stringId, caption, focusedId);
   }
 };
 
@@ -170,10 +158,7 @@ TEST_F(StockOptionForm, EachRequiredFieldThatIsEmptyOrNotANumberShowsItsMessage)
   for (const auto& field : fields) {
     for (const char* bad : {"", "abc"}) {
       const std::string good = form.Text(field.id);
-      form.user->Click(field.id);
-      form[field.id].SetSelection({0, 20});
-      form.platform.Clipboard() = bad;
-      form[field.id].RunEditOperation(bad[0] == 0 ? EditOperation::Clear : EditOperation::Paste);
+      form.Paste(field.id, bad);
       form.Start();
       SCOPED_TRACE(field.id);
       ExpectMessage(field.messageId, field.date ? "ungültiges Datum" : "Ungültiger Wert",
@@ -193,21 +178,7 @@ TEST_F(StockOptionForm, EachRequiredFieldThatIsEmptyOrNotANumberShowsItsMessage)
 
 TEST_F(StockOptionForm, ExpiryRules) {
   EnterReferenceCase();
-  form.Enter(120, "10.11.1991");
-  form.Start();
-  ExpectMessage(42, "Fehlermeldung im Zandorix", 120);
-  EXPECT_EQ(form[120].Selection(), (TextSelection{0, 10}));
-
-  const DayNumber calculation = DateToDayNumber(10, 11, 1991);
-  form.Enter(120, FormatDayNumber("dd/mm/yyyy", calculation + 9132));
-  form.Start();
-  ExpectMessage(45, "Fehlermeldung im Zandorix", 120);
-
-  form.Enter(120, FormatDayNumber("dd/mm/yyyy", calculation + 9131));
-  form.Start();
-  EXPECT_TRUE(form.Messages().empty());
-  EXPECT_NE(form.Text(107), "");
-  EXPECT_EQ(form.platform.CursorHistory().size(), 2u);
+  ExpectEndDateRules(form, 120, 42);
 }
 
 TEST_F(StockOptionForm, ADividendNeedsANextDateAfterTheCalculationDate) {
