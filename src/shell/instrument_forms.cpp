@@ -4,6 +4,7 @@
 
 #include "shell/form_table.h"
 #include "windows/stock_future_option_window.h"
+#include "windows/stock_future_window.h"
 #include "windows/stock_option_window.h"
 
 namespace qvk {
@@ -25,6 +26,7 @@ struct FormEntry {
 // The forms built so far; the others follow with their instruments.
 constexpr FormEntry kForms[] = {
     {"QVK_AKTIEN_OPTION", &Construct<StockOptionWindow>},
+    {"QVK_AKTIEN_FUTURE", &Construct<StockFutureWindow>},
     {"QVK_AKTIEN_OF", &Construct<StockFutureOptionWindow>},
 };
 

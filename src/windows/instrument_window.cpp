@@ -123,7 +123,7 @@ void InstrumentWindow::SetupWindow() {
   }
   SetupForm();
   ShowSensitivityValues(false);
-  FillModelList();
+  if (Has(kModelComboId)) FillModelList();
   sensitivitiesShown_ = false;
   resultShown_ = false;
   FitMainWindow(true, false, kFirstSensitivityCaptionId);
@@ -549,17 +549,47 @@ void InstrumentWindow::OnDividendScroll() {
   amount->UpdateLinkedDate();
 }
 
+void InstrumentWindow::ShowConstantYield() {
+  const bool constantYield = Item(description_.constantYieldCheckId).IsChecked();
+  SetVisible(description_.discreteDividendControls, !constantYield);
+  SetVisible(description_.yieldControls, constantYield);
+  Real(description_.yieldFieldId).SetRequired(constantYield);
+}
+
+bool InstrumentWindow::ValidateDividendDate(DayNumber calculationDate) {
+  if (Slot(description_.constantYieldCheckId).checked) return true;
+  // Any of the four amounts needs the date, not only the one on screen.
+  RealEditDiv* amount = DividendAmountField();
+  bool anyAmount = !amount->Window().Text().empty();
+  const double* amounts = &amount->Definition().real(State());
+  for (int slot = 0; slot < kDividendSlots; ++slot) {
+    anyAmount = anyAmount || (slot != dividendSlot_ && amounts[slot] != kEmptyReal);
+  }
+  if (!anyAmount) return true;
+  const int dateId = amount->Definition().linkedDateId;
+  const DayNumber nextDividend = Slot(dateId).date;
+  if (nextDividend == kNoDate) {
+    ShowFieldError(dateId, 47);
+    return false;
+  }
+  if (nextDividend <= calculationDate) {
+    ShowFieldError(dateId, 46);
+    return false;
+  }
+  return true;
+}
+
 void InstrumentWindow::ShowIterations(bool shown) {
   SetVisible({kIterationsScrollId, kIterationsCaptionId, kIterationsTextId}, shown);
 }
 
-void InstrumentWindow::SetVisible(std::initializer_list<int> ids, bool visible) {
+void InstrumentWindow::SetVisible(std::span<const int> ids, bool visible) {
   for (int id : ids) {
     if (Control* control = dialog_->Find(id)) control->SetVisible(visible);
   }
 }
 
-void InstrumentWindow::SetEnabled(std::initializer_list<int> ids, bool enabled) {
+void InstrumentWindow::SetEnabled(std::span<const int> ids, bool enabled) {
   for (int id : ids) {
     if (Control* control = dialog_->Find(id)) control->SetEnabled(enabled);
   }

@@ -47,6 +47,12 @@ struct FormDescription {
   // Stock forms: the scroll bar that picks the dividend slot and the text showing its number.
   int dividendScrollId = 0;
   int dividendNumberId = 0;
+  // Stock forms: the check box "konstante Dividendenrendite", the yield field it makes required,
+  // the controls of the discrete dividends it hides and those of the yield it shows.
+  int constantYieldCheckId = 0;
+  int yieldFieldId = 0;
+  std::span<const int> discreteDividendControls = {};
+  std::span<const int> yieldControls = {};
   // The closed-form model of the default model list (model 0), beside the approximation.
   std::string_view closedFormModel = "Garman-Kohlhagen-Modell";
 };
@@ -184,14 +190,27 @@ class InstrumentWindow : public DialogEvents {
   // The mode radio checked at the last exchange (the first mode when none).
   const ModeSpec& CheckedMode();
   void SelectMode(const ModeSpec& mode);
-  void SetVisible(std::initializer_list<int> ids, bool visible);
-  void SetEnabled(std::initializer_list<int> ids, bool enabled);
+  void SetVisible(std::initializer_list<int> ids, bool visible) {
+    SetVisible(std::span<const int>(ids.begin(), ids.size()), visible);
+  }
+  void SetEnabled(std::initializer_list<int> ids, bool enabled) {
+    SetEnabled(std::span<const int>(ids.begin(), ids.size()), enabled);
+  }
+  void SetVisible(std::span<const int> ids, bool visible);
+  void SetEnabled(std::span<const int> ids, bool enabled);
   bool Has(int id) const { return dialog_ != nullptr && dialog_->Find(id) != nullptr; }
   // The form has the binomial step count (scroll bar 165 with its text 149).
   bool HasIterations() const;
   void ShowIterations(bool shown);
   void FitMainWindow(bool cut, bool redraw, int controlId);
   RealEditDiv* DividendAmountField();
+  // Stock forms: the controls of the discrete dividends or of the constant yield, as the check
+  // box on screen says; the yield is required while it is shown.
+  void ShowConstantYield();
+  // Stock forms, after the controls were read into the exchange buffer: a dividend amount in
+  // any of the four slots needs a next dividend date after the calculation date (messages 47
+  // and 46 on the date field). Nothing is needed with the constant yield or without amounts.
+  bool ValidateDividendDate(DayNumber calculationDate);
   void ShowSensitivityValues(bool shown);
 
   FormContext context_;

@@ -70,7 +70,14 @@ const FormDescription kDescription =
 
 FormDescription StockFutureOptionWindow::Describe(const DialogTemplate& dialog, std::uint8_t module,
                                                   std::span<const KindChoice> kinds) {
-  return FormDescription{dialog, module, 3, kFields, kModes, kinds, kHelp, 0, 0, kBlackModel};
+  return FormDescription{.dialog = dialog,
+                         .module = module,
+                         .kind = 3,
+                         .fields = kFields,
+                         .modes = kModes,
+                         .kinds = kinds,
+                         .help = kHelp,
+                         .closedFormModel = kBlackModel};
 }
 
 StockFutureOptionWindow::StockFutureOptionWindow(const FormContext& context)

@@ -81,19 +81,29 @@ constexpr HelpEntry kHelp[] = {
     {156, 600}, {157, 600}, {161, 410}, {164, 410}, {166, 410}, {167, 705}, {169, 415},
 };
 
-const FormDescription kDescription{
-    kStockOptionDialog, 0, 0, kFields, kModes, kKinds, kHelp, kDividendScroll, kDividendNumber};
+// Controls of the discrete dividends, and of the constant yield that replaces them.
+constexpr int kDiscreteDividendControls[] = {166, 161, 164, 160, 162, 141, 136, 142, 138, 139};
+constexpr int kYieldControls[] = {168, 169, 170};
+
+const FormDescription kDescription{.dialog = kStockOptionDialog,
+                                   .module = 0,
+                                   .kind = 0,
+                                   .fields = kFields,
+                                   .modes = kModes,
+                                   .kinds = kKinds,
+                                   .help = kHelp,
+                                   .dividendScrollId = kDividendScroll,
+                                   .dividendNumberId = kDividendNumber,
+                                   .constantYieldCheckId = kConstantYield,
+                                   .yieldFieldId = kYield,
+                                   .discreteDividendControls = kDiscreteDividendControls,
+                                   .yieldControls = kYieldControls};
 
 // The models by their code in InstrumentState.
 constexpr std::array<std::string_view, 4> kModelNames = {
     "Black/Scholes-Modell", "Binomialmodell", "Binomialmodell mit konstanter Dividendenrendite",
     "Analytisches Approximationsmodell"};
 constexpr int kModelOrder[] = {1, 2, 3, 0};  // the full list, as offered
-
-// Controls of the discrete dividends, and of the constant yield that replaces them.
-constexpr std::initializer_list<int> kDiscreteDividendControls = {
-    166, 161, 164, 160, 162, 141, 136, 142, 138, 139};
-constexpr std::initializer_list<int> kYieldControls = {168, 169, 170};
 
 int ModelCode(std::string_view text) {
   for (std::size_t code = 0; code < kModelNames.size(); ++code) {
@@ -181,11 +191,10 @@ void StockOptionWindow::EnableDividendInputs(bool enabled) {
 }
 
 void StockOptionWindow::OnConstantYield() {
-  const bool constantYield = Item(kConstantYield).IsChecked();
-  SetVisible(kDiscreteDividendControls, !constantYield);
-  SetVisible(kYieldControls, constantYield);
-  Real(kYield).SetRequired(constantYield);
-  if (constantYield || !Item(kEuropeanRadioId).IsChecked()) RefreshModelList();
+  ShowConstantYield();
+  if (Item(kConstantYield).IsChecked() || !Item(kEuropeanRadioId).IsChecked()) {
+    RefreshModelList();
+  }
 }
 
 void StockOptionWindow::OnFormNotify(int controlId, Notification notification) {
@@ -239,20 +248,7 @@ bool StockOptionWindow::ValidateInputs() {
     ShowFieldError(kVerfalldatum, 45);
     return false;
   }
-  if (Item(kDividend).Text().empty() || Slot(kProtected).checked ||
-      Slot(kConstantYield).checked) {
-    return true;
-  }
-  const DayNumber nextDividend = Slot(kNextDividendDate).date;
-  if (nextDividend == kNoDate) {
-    ShowFieldError(kNextDividendDate, 47);
-    return false;
-  }
-  if (nextDividend <= calculation) {
-    ShowFieldError(kNextDividendDate, 46);
-    return false;
-  }
-  return true;
+  return Slot(kProtected).checked || ValidateDividendDate(calculation);
 }
 
 StockOptionInputs StockOptionWindow::CalculatorInputs() {
