@@ -6,6 +6,7 @@ const DialogTemplate* FindDialogTemplate(std::string_view name) {
   static const DialogTemplate* const kTemplates[] = {
       &kStockOptionDialog,     &kStockFutureDialog,     &kStockFutureOptionDialog,
       &kCommodityFutureDialog, &kCommodityOptionDialog,
+      &kCurrencyOptionDialog,  &kCurrencyForwardRateDialog, &kCurrencyFutureDialog,
   };
   for (const DialogTemplate* dialogTemplate : kTemplates) {
     if (dialogTemplate->name == name) return dialogTemplate;

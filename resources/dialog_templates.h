@@ -15,5 +15,8 @@ extern const DialogTemplate kStockFutureDialog;  // "QVK_AKTIEN_FUTURE"
 extern const DialogTemplate kStockFutureOptionDialog;  // "QVK_AKTIEN_OF"
 extern const DialogTemplate kCommodityFutureDialog;  // "QVK_WAREN_FUTURE"
 extern const DialogTemplate kCommodityOptionDialog;  // "QVK_WAREN_OPTION"
+extern const DialogTemplate kCurrencyOptionDialog;       // "QVK_DEVISEN_OPTION"
+extern const DialogTemplate kCurrencyForwardRateDialog;  // "QVK_DEVISEN_TERMIN"
+extern const DialogTemplate kCurrencyFutureDialog;       // "QVK_DEVISEN_FUTURE"
 
 }  // namespace qvk

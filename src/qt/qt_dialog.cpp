@@ -85,7 +85,9 @@ QtControl::QtControl(const ControlTemplate& controlTemplate, QWidget* widget, Qt
     : template_(controlTemplate),
       widget_(widget),
       dialog_(dialog),
-      visible_((controlTemplate.style & kStyleHidden) == 0) {}
+      visible_((controlTemplate.style & kStyleHidden) == 0),
+      width_(controlTemplate.width),
+      height_(controlTemplate.height) {}
 
 std::string QtControl::Text() const {
   if (auto* edit = qobject_cast<QLineEdit*>(widget_)) return edit->text().toStdString();
@@ -280,6 +282,13 @@ int QtControl::Position() const {
 void QtControl::SetPosition(int position) {
   QuietScope quiet(*this);
   if (auto* bar = qobject_cast<QScrollBar*>(widget_)) bar->setValue(position);
+}
+
+void QtControl::SetSize(int width, int height) {
+  width_ = width;
+  height_ = height;
+  const DialogUnits& units = dialog_.Units();
+  widget_->resize(units.X(width), units.Y(height));
 }
 
 void QtControl::Redraw() {

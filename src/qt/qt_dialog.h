@@ -65,6 +65,9 @@ class QtControl final : public Control {
   void SetRange(ScrollRange range) override;
   int Position() const override;
   void SetPosition(int position) override;
+  void SetSize(int width, int height) override;
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
   void Redraw() override;
 
   QWidget* Widget() const { return widget_; }
@@ -80,6 +83,8 @@ class QtControl final : public Control {
   QtDialog& dialog_;
   bool visible_;
   int quiet_ = 0;
+  int width_;
+  int height_;
 };
 
 class QtDialog final : public QWidget, public Dialog {

@@ -110,7 +110,8 @@ void InstrumentWindow::SetupWindow() {
   TransferToControls();
   if (HasIterations()) {
     const std::uint8_t model = State().model;
-    const bool european = Has(kEuropeanRadioId) && Slot(kEuropeanRadioId).checked;
+    const int europeanId = description_.europeanRadioId;
+    const bool european = Has(europeanId) && Slot(europeanId).checked;
     ShowIterations(!(european || model == 0 || model == 3));
   }
   if (!description_.modes.empty()) {
@@ -123,7 +124,7 @@ void InstrumentWindow::SetupWindow() {
   }
   SetupForm();
   ShowSensitivityValues(false);
-  if (Has(kModelComboId)) FillModelList();
+  if (Has(description_.modelComboId)) FillModelList();
   sensitivitiesShown_ = false;
   resultShown_ = false;
   FitMainWindow(true, false, kFirstSensitivityCaptionId);
@@ -223,7 +224,7 @@ void InstrumentWindow::LoadFields() {
   }
   if (!description_.modes.empty()) Slot(description_.modes.front().radioId).checked = true;
   if (!description_.kinds.empty()) {
-    TransferSlot& kinds = Slot(kKindComboId);
+    TransferSlot& kinds = Slot(description_.kindComboId);
     for (std::size_t k = 0; k < description_.kinds.size(); ++k) {
       kinds.items.emplace_back(description_.kinds[k].text);
       if (description_.kinds[k].kind == description_.kind) kinds.selected = static_cast<int>(k);
@@ -274,7 +275,7 @@ void InstrumentWindow::StoreFields() {
         break;
       case FieldClass::CheckBox:
         if (definition.byte != nullptr) definition.byte(state) = slot.checked ? 1 : 0;
-        if (definition.id == kSensitivitiesCheckId) {
+        if (definition.id == description_.sensitivitiesCheckId) {
           state.sensitivitiesWanted = slot.checked ? 1 : 0;
         }
         break;
@@ -488,7 +489,7 @@ void InstrumentWindow::ShowSensitivityValues(bool shown) {
 }
 
 void InstrumentWindow::OnSensitivitiesCheck() {
-  const bool checked = Item(kSensitivitiesCheckId).IsChecked();
+  const bool checked = Item(description_.sensitivitiesCheckId).IsChecked();
   for (int i = 0; i < kSensitivityCount; ++i) {
     if (Control* caption = dialog_->Find(kFirstSensitivityCaptionId + i)) {
       caption->SetVisible(checked);
@@ -506,9 +507,10 @@ void InstrumentWindow::OnSensitivitiesCheck() {
 // ---- Models, kinds, dividends, iterations
 
 void InstrumentWindow::FillModelList() {
-  Control& models = Item(kModelComboId);
+  Control& models = Item(description_.modelComboId);
   models.ClearItems();
-  if (Has(kEuropeanRadioId) && Item(kEuropeanRadioId).IsChecked()) {
+  const int europeanId = description_.europeanRadioId;
+  if (Has(europeanId) && Item(europeanId).IsChecked()) {
     models.AddItem(description_.closedFormModel);
     State().model = 0;
   } else {
@@ -521,14 +523,14 @@ void InstrumentWindow::FillModelList() {
 
 void InstrumentWindow::ReadModel() {
   ClearResult();
-  const std::string model = Item(kModelComboId).Text();
+  const std::string model = Item(description_.modelComboId).Text();
   if (model == description_.closedFormModel) State().model = 0;
   if (model == kApproximationModel) State().model = 3;
 }
 
 void InstrumentWindow::OnKindSelected() {
   ClearResult();
-  const int index = Item(kKindComboId).SelectedIndex();
+  const int index = Item(description_.kindComboId).SelectedIndex();
   if (index < 0 || index >= static_cast<int>(description_.kinds.size())) return;
   const std::uint8_t kind = description_.kinds[static_cast<std::size_t>(index)].kind;
   if (kind == description_.kind) return;
@@ -637,12 +639,12 @@ void InstrumentWindow::OnLeftButtonDown(int controlId) {
 void InstrumentWindow::OnNotify(int controlId, Notification notification) {
   if (notification == Notification::Clicked) {
     if (controlId == kStartButtonId) return Start();
-    if (controlId == kSensitivitiesCheckId) return OnSensitivitiesCheck();
+    if (controlId == description_.sensitivitiesCheckId) return OnSensitivitiesCheck();
     for (const ModeSpec& mode : description_.modes) {
       if (mode.radioId == controlId) return SelectMode(mode);
     }
   }
-  if (controlId == kKindComboId && !description_.kinds.empty()) {
+  if (controlId == description_.kindComboId && !description_.kinds.empty()) {
     if (notification == Notification::SelectionChanged) OnKindSelected();
     return;
   }
@@ -650,7 +652,9 @@ void InstrumentWindow::OnNotify(int controlId, Notification notification) {
 }
 
 void InstrumentWindow::OnFormNotify(int controlId, Notification notification) {
-  if (controlId == kModelComboId && notification == Notification::SelectionChanged) ReadModel();
+  if (controlId == description_.modelComboId && notification == Notification::SelectionChanged) {
+    ReadModel();
+  }
 }
 
 void InstrumentWindow::OnScroll(int controlId) {

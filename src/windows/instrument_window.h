@@ -36,27 +36,6 @@ struct FormContext {
   InstrumentState& state;
 };
 
-struct FormDescription {
-  const DialogTemplate& dialog;
-  std::uint8_t module = 0;
-  std::uint8_t kind = 0;
-  std::span<const FieldDefinition> fields;  // creation order
-  std::span<const ModeSpec> modes;    // the first is the theoretical value, calcMode 0
-  std::span<const KindChoice> kinds;  // items of the "Art" list 135
-  std::span<const HelpEntry> help;
-  // Stock forms: the scroll bar that picks the dividend slot and the text showing its number.
-  int dividendScrollId = 0;
-  int dividendNumberId = 0;
-  // Stock forms: the check box "konstante Dividendenrendite", the yield field it makes required,
-  // the controls of the discrete dividends it hides and those of the yield it shows.
-  int constantYieldCheckId = 0;
-  int yieldFieldId = 0;
-  std::span<const int> discreteDividendControls = {};
-  std::span<const int> yieldControls = {};
-  // The closed-form model of the default model list (model 0), beside the approximation.
-  std::string_view closedFormModel = "Garman-Kohlhagen-Modell";
-};
-
 // Control ids that all forms share.
 inline constexpr int kStartButtonId = 500;
 inline constexpr int kModelComboId = 101;
@@ -70,6 +49,32 @@ inline constexpr int kIterationsCaptionId = 150;
 inline constexpr int kFirstSensitivityCaptionId = 200;  // 200-205: Delta .. Omega
 inline constexpr int kFirstSensitivityValueId = 210;    // 210-215
 inline constexpr int kFirstSettlementResultId = 900;    // ids from here on never take the focus
+
+struct FormDescription {
+  const DialogTemplate& dialog;
+  std::uint8_t module = 0;
+  std::uint8_t kind = 0;
+  std::span<const FieldDefinition> fields;  // creation order
+  std::span<const ModeSpec> modes;    // the first is the theoretical value, calcMode 0
+  std::span<const KindChoice> kinds;  // items of the "Art" list
+  std::span<const HelpEntry> help;
+  // Stock forms: the scroll bar that picks the dividend slot and the text showing its number.
+  int dividendScrollId = 0;
+  int dividendNumberId = 0;
+  // The controls every form has, where the form's ids differ from the stock forms'.
+  int kindComboId = kKindComboId;
+  int modelComboId = kModelComboId;
+  int europeanRadioId = kEuropeanRadioId;
+  int sensitivitiesCheckId = kSensitivitiesCheckId;
+  // Stock forms: the check box "konstante Dividendenrendite", the yield field it makes required,
+  // the controls of the discrete dividends it hides and those of the yield it shows.
+  int constantYieldCheckId = 0;
+  int yieldFieldId = 0;
+  std::span<const int> discreteDividendControls = {};
+  std::span<const int> yieldControls = {};
+  // The closed-form model of the default model list (model 0), beside the approximation.
+  std::string_view closedFormModel = "Garman-Kohlhagen-Modell";
+};
 
 // Keyboard commands of the main window's accelerators, handled by the form.
 inline constexpr int kTabCommand = 801;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -364,6 +365,16 @@ TEST_F(MainWindowTest, DefaultsThatCannotBeWrittenAreReportedAtTheEnd) {
   EXPECT_EQ(platform_.Messages()[0].text, "Die Datei 'default.qvk' konnte nicht geöffnet werden.");
   EXPECT_EQ(platform_.Messages()[0].caption, "Fehlermeldung im Zandorix");
   EXPECT_EQ(platform_.Messages()[0].icon, MessageIcon::Information);
+}
+
+// Opening a FIFO for reading or writing would wait for the other end forever.
+TEST_F(MainWindowTest, ADefaultsFileThatIsAFifoNeitherHangsTheStartNorTheEnd) {
+  ASSERT_EQ(mkfifo((directory_ / "default.qvk").c_str(), 0600), 0);
+  EXPECT_TRUE(Open().IsOpen());
+  window_.reset();
+  ASSERT_EQ(platform_.Messages().size(), 1u);
+  EXPECT_EQ(platform_.Messages()[0].text, "Die Datei 'default.qvk' konnte nicht geöffnet werden.");
+  EXPECT_TRUE(std::filesystem::is_fifo(directory_ / "default.qvk"));
 }
 
 TEST_F(MainWindowTest, FirstFormThatCannotBeBuiltClosesTheWindow) {

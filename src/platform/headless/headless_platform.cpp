@@ -23,7 +23,9 @@ HeadlessControl::HeadlessControl(const ControlTemplate& controlTemplate,
       platform_(platform),
       text_(DecodeUtf8(controlTemplate.text)),
       enabled_((controlTemplate.style & kStyleDisabled) == 0),
-      visible_((controlTemplate.style & kStyleHidden) == 0) {
+      visible_((controlTemplate.style & kStyleHidden) == 0),
+      width_(controlTemplate.width),
+      height_(controlTemplate.height) {
   if (!HasText(Class())) text_.clear();
 }
 

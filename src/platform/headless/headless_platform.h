@@ -48,6 +48,12 @@ class HeadlessControl final : public Control {
   void SetRange(ScrollRange range) override;
   int Position() const override { return position_; }
   void SetPosition(int position) override;
+  void SetSize(int width, int height) override {
+    width_ = width;
+    height_ = height;
+  }
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
   void Redraw() override { ++redrawCount_; }
 
   int TextLimit() const { return limit_; }
@@ -72,6 +78,8 @@ class HeadlessControl final : public Control {
   ScrollRange range_{0, 100};
   int position_ = 0;
   int redrawCount_ = 0;
+  int width_;
+  int height_;
 };
 
 class HeadlessDialog final : public Dialog {
