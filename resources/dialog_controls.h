@@ -53,7 +53,7 @@ constexpr ControlTemplate Button(int id, std::string_view text, Box b, std::uint
 
 // The captions Delta .. Omega (200-205) and their values (210-215) in a column from x, hidden
 // until the sensitivities are asked for; the form is cut at the left edge of "Delta". A value
-// box of 38 units holds the longest value text (ten characters, "-1234,5678").
+// box of 37 to 38 units holds the longest value text (ten characters, "-1234,5678").
 constexpr std::array<ControlTemplate, 12> SensitivityColumn(int x, int valueWidth = 33,
                                                            int captionWidth = 28) {
   constexpr std::string_view kNames[] = {"Delta", "Gamma", "Theta", "Vega", "Rho", "Omega"};
