@@ -4,6 +4,7 @@
 #include <clocale>
 #include <filesystem>
 
+#include "platform/system_locale.h"
 #include "qt/qt_frame.h"
 #include "qt/qt_services.h"
 #include "resources/help_topics.h"

@@ -3,7 +3,7 @@
 #include "calculators/stock_lattice.h"
 #include "engine/calendar.h"
 #include "shell/instance_lock.h"
-#include "windows/number_text.h"
+#include "engine/number_text.h"
 
 namespace qvk {
 

@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace qvk {
+#include "state/instrument_codes.h"
 
-inline constexpr int kModuleCount = 4;  // 0 Aktien, 1 Renten, 2 Waren, 3 Devisen
-inline constexpr int kKindCount = 7;
+namespace qvk {
 
 // The dialog resource of the form for the module and kind; empty when the module has no form
 // of that kind (or the module is unknown).
@@ -19,8 +18,5 @@ bool IsFormAvailable(std::string_view resourceName);
 
 // Caption prefix of the module: "AKTIEN - ", "RENTEN - ", "WAREN - ", "DEVISEN - ".
 std::string_view ModuleCaptionPrefix(std::uint8_t module);
-
-// The module of a menu command 100-103; -1 for another command.
-int CommandModule(int command);
 
 }  // namespace qvk

@@ -6,7 +6,7 @@
 #include "engine/text.h"
 #include "resources/string_table.h"
 #include "windows/instrument_window.h"
-#include "windows/number_text.h"
+#include "engine/number_text.h"
 
 namespace qvk {
 
@@ -26,6 +26,8 @@ bool IsSentinel(double value) { return value == kEmptyReal || value == kInvalidR
 }  // namespace
 
 Control& FormField::Window() const { return form_.Item(definition_.id); }
+
+bool FormField::IsRequired() const { return required_ && Window().IsEnabled(); }
 
 void FormField::OnCharacter(char32_t character) { PassOn(character); }
 
@@ -70,7 +72,7 @@ void RealEdit::Reformat() {
 
 bool RealEdit::IsValid() const {
   if (!IsSentinel(GetValue())) return true;
-  return form_.ResultFieldId() == definition_.id || !required_;
+  return form_.ResultFieldId() == definition_.id || !IsRequired();
 }
 
 bool RealEdit::Validate() {
@@ -125,12 +127,13 @@ void RealEditDiv::UpdateLinkedDate() {
     date->SetEnabled(true);
     return;
   }
+  // An amount in any other slot needs the date too.
   const double* amounts = &definition_.real(form_.State());
-  double others = 0.0;
+  bool others = false;
   for (int slot = 0; slot < 4; ++slot) {
-    if (slot != form_.DividendSlot()) others += amounts[slot];
+    if (slot != form_.DividendSlot()) others = others || amounts[slot] != kEmptyReal;
   }
-  date->SetEnabled(others != 3 * kEmptyReal);
+  date->SetEnabled(others);
 }
 
 void RealEditDiv::OnCharacter(char32_t character) {
@@ -185,7 +188,7 @@ void DateEdit::Normalise() {
 }
 
 bool DateEdit::IsValid() {
-  return !((GetValue() == kNoDate || Window().Text().empty()) && required_);
+  return !((GetValue() == kNoDate || Window().Text().empty()) && IsRequired());
 }
 
 bool DateEdit::Validate() {

@@ -28,8 +28,8 @@ class FormField {
   const FieldDefinition& Definition() const { return definition_; }
   Control& Window() const;  // the control of the form's dialog
   // An empty field blocks the calculation (some forms make a field required while a check box
-  // is checked).
-  bool IsRequired() const { return required_; }
+  // is checked); a disabled field never does, since the user cannot reach it.
+  bool IsRequired() const;
   void SetRequired(bool required) { required_ = required; }
 
   // Reactions to the user; the defaults hand everything to the control.

@@ -7,7 +7,7 @@
 #include "engine/calendar.h"
 #include "engine/text.h"
 #include "resources/string_table.h"
-#include "windows/number_text.h"
+#include "engine/number_text.h"
 
 namespace qvk {
 
@@ -33,15 +33,6 @@ bool IsTextField(const FormField* field) {
 }
 
 }  // namespace
-
-int ModuleCommand(std::uint8_t module) {
-  switch (module) {
-    case 1: return 101;
-    case 2: return 103;
-    case 3: return 102;
-    default: return 100;
-  }
-}
 
 InstrumentWindow::InstrumentWindow(const FormContext& context,
                                    const FormDescription& description)
@@ -256,7 +247,10 @@ bool InstrumentWindow::HasIterations() const {
 
 void InstrumentWindow::StoreFields() {
   TransferFromControls();
-  InstrumentState& state = State();
+  StoreTransfer(State());
+}
+
+void InstrumentWindow::StoreTransfer(InstrumentState& state) {
   for (std::size_t i = 0; i < description_.fields.size(); ++i) {
     const FieldDefinition& definition = description_.fields[i];
     const TransferSlot& slot = transfer_[i];
@@ -370,9 +364,57 @@ void InstrumentWindow::ShowCalculationError(int messageId) {
 
 bool InstrumentWindow::CalcErrorHook(const std::function<double()>& calculation,
                                      double& result) {
-  if (CalculationGuard::Run(calculation, result)) return true;
-  ShowCalculationError(kCalculationErrorString);
+  CalculationFailure failure = CalculationFailure::None;
+  if (CalculationGuard::Run(calculation, result, failure)) return true;
+  ShowCalculationError(failure == CalculationFailure::NoSolution ? kNoSolutionString
+                                                                 : kCalculationErrorString);
   return false;
+}
+
+double InstrumentWindow::CalculateResult(int modeRadioId) {
+  if (description_.instrument == nullptr) throw std::logic_error("the form has no valuation");
+  for (const ModeSpec& mode : description_.modes) {
+    if (mode.radioId == modeRadioId) {
+      return CalculateMode(*description_.instrument, State(), mode.calcMode);
+    }
+  }
+  throw std::logic_error("no mode radio " + std::to_string(modeRadioId));
+}
+
+void InstrumentWindow::CalculateSensitivities(Sensitivities& values) {
+  if (description_.instrument == nullptr) throw std::logic_error("the form has no valuation");
+  StoreFields();
+  qvk::CalculateSensitivities(*description_.instrument, State(), values);
+}
+
+bool InstrumentWindow::CheckInstrument() {
+  if (description_.instrument == nullptr) return true;
+  TransferFromControls();
+  InstrumentState copy = State();
+  StoreTransfer(copy);
+  const std::optional<CheckFailure> failure =
+      ValidateInstrument(*description_.instrument, copy, copy.calcMode);
+  if (!failure) return true;
+  const int field = FieldOfSlot(failure->slot);
+  if (field == 0) {
+    ShowCalculationError(failure->messageId);
+  } else {
+    ShowFieldError(field, failure->messageId);
+  }
+  return false;
+}
+
+int InstrumentWindow::FieldOfSlot(qvk::Slot slot) const {
+  for (const FieldDefinition& definition : description_.fields) {
+    if (definition.slot.type == qvk::Slot::Type::None || definition.slot.type != slot.type) continue;
+    if (definition.slot == slot) return definition.id;
+    // The dividend field shows any of the four amounts from its first.
+    if (definition.fieldClass == FieldClass::Dividend && slot.index > definition.slot.index &&
+        slot.index < definition.slot.index + kDividendSlots) {
+      return definition.id;
+    }
+  }
+  return 0;
 }
 
 void InstrumentWindow::Start() {
@@ -556,29 +598,6 @@ void InstrumentWindow::ShowConstantYield() {
   SetVisible(description_.discreteDividendControls, !constantYield);
   SetVisible(description_.yieldControls, constantYield);
   Real(description_.yieldFieldId).SetRequired(constantYield);
-}
-
-bool InstrumentWindow::ValidateDividendDate(DayNumber calculationDate) {
-  if (Slot(description_.constantYieldCheckId).checked) return true;
-  // Any of the four amounts needs the date, not only the one on screen.
-  RealEditDiv* amount = DividendAmountField();
-  bool anyAmount = !amount->Window().Text().empty();
-  const double* amounts = &amount->Definition().real(State());
-  for (int slot = 0; slot < kDividendSlots; ++slot) {
-    anyAmount = anyAmount || (slot != dividendSlot_ && amounts[slot] != kEmptyReal);
-  }
-  if (!anyAmount) return true;
-  const int dateId = amount->Definition().linkedDateId;
-  const DayNumber nextDividend = Slot(dateId).date;
-  if (nextDividend == kNoDate) {
-    ShowFieldError(dateId, 47);
-    return false;
-  }
-  if (nextDividend <= calculationDate) {
-    ShowFieldError(dateId, 46);
-    return false;
-  }
-  return true;
 }
 
 void InstrumentWindow::ShowIterations(bool shown) {

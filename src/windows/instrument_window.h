@@ -21,8 +21,10 @@
 #include <vector>
 
 #include "engine/sensitivities.h"
+#include "instruments/instrument.h"
 #include "platform/dialog.h"
 #include "platform/services.h"
+#include "state/instrument_codes.h"
 #include "state/instrument_state.h"
 #include "windows/field_table.h"
 #include "windows/fields.h"
@@ -74,6 +76,9 @@ struct FormDescription {
   std::span<const int> yieldControls = {};
   // The closed-form model of the default model list (model 0), beside the approximation.
   std::string_view closedFormModel = "Garman-Kohlhagen-Modell";
+  // What the form's record means: its checks across fields and its valuation (the default
+  // CalculateResult and CalculateSensitivities call it).
+  const InstrumentDefinition* instrument = nullptr;
 };
 
 // Keyboard commands of the main window's accelerators, handled by the form.
@@ -86,9 +91,6 @@ inline constexpr int kPreviousCommand = 806;  // Left, Up
 
 inline constexpr Colour kResultColour{255, 0, 0};
 inline constexpr Colour kSmallScreenResultColour{127, 127, 127};
-
-// The module menu command of a module (100 Aktien, 101 Renten, 102 Devisen, 103 Waren).
-int ModuleCommand(std::uint8_t module);
 
 class InstrumentWindow : public DialogEvents {
  public:
@@ -126,6 +128,12 @@ class InstrumentWindow : public DialogEvents {
   virtual bool AllFieldsValid();
 
   void ShowFieldError(int controlId, int messageId);
+  // The checks of the instrument's definition (ValidateInstrument) on a copy of the state
+  // with the controls stored into it, so that a failed check changes nothing; a failure is
+  // shown on the field of its slot. True when the form has no definition.
+  bool CheckInstrument();
+  // The field that shows the slot; 0 when none does.
+  int FieldOfSlot(qvk::Slot slot) const;
   void ShowCalculationError(int messageId);
   bool CheckFields();
   void SelectResultField(int fieldId, int captionId);
@@ -175,21 +183,26 @@ class InstrumentWindow : public DialogEvents {
   TransferSlot& Slot(int id);
   void TransferToControls();
   void TransferFromControls();
+  // Writes the exchange buffer into a state (StoreFields: into the form's state).
+  void StoreTransfer(InstrumentState& state);
 
   // Set-up of the created dialog. Forms add their own steps in SetupForm, which runs after the
   // calculation mode has been selected.
   virtual void SetupForm() {}
   // The calculation of the checked mode (the mode as read at the last exchange), already in
-  // the unit of its result field. Runs under the calculation guard.
-  virtual double CalculateResult(int modeRadioId) = 0;
-  // The six sensitivities. Runs under the calculation guard.
-  virtual void CalculateSensitivities(Sensitivities& values) = 0;
+  // the unit of its result field. Runs under the calculation guard. By default the mode of
+  // the instrument's definition (CalculateMode) on the state.
+  virtual double CalculateResult(int modeRadioId);
+  // The six sensitivities. Runs under the calculation guard. By default the fields are stored
+  // again (an implied value just written into its field is used) and the definition's
+  // sensitivities are computed on the state.
+  virtual void CalculateSensitivities(Sensitivities& values);
   // Handlers of the form's own controls (base: the model list).
   virtual void OnFormNotify(int controlId, Notification notification);
   virtual void OnFormScroll(int /*controlId*/) {}
 
-  // Runs a calculation; a failure shows the calculation error and returns false, leaving
-  // `result` untouched.
+  // Runs a calculation; a failure shows the calculation error (string 111, or 120 when an
+  // implied quantity has no solution) and returns false, leaving `result` untouched.
   bool CalcErrorHook(const std::function<double()>& calculation, double& result);
 
   // The mode radio checked at the last exchange (the first mode when none).
@@ -212,10 +225,6 @@ class InstrumentWindow : public DialogEvents {
   // Stock forms: the controls of the discrete dividends or of the constant yield, as the check
   // box on screen says; the yield is required while it is shown.
   void ShowConstantYield();
-  // Stock forms, after the controls were read into the exchange buffer: a dividend amount in
-  // any of the four slots needs a next dividend date after the calculation date (messages 47
-  // and 46 on the date field). Nothing is needed with the constant yield or without amounts.
-  bool ValidateDividendDate(DayNumber calculationDate);
   void ShowSensitivityValues(bool shown);
 
   FormContext context_;

@@ -2,9 +2,13 @@
 
 #include <string_view>
 
+#include "instruments/future_option.h"
 #include "resources/dialog_templates.h"
+#include "state/instrument_codes.h"
 
 namespace qvk {
+
+namespace fo = future_option;
 
 namespace {
 
@@ -22,17 +26,15 @@ constexpr int kTheoreticalValueMode = 111;
 constexpr int kImpliedPriceMode = 112;
 constexpr int kImpliedVolatilityMode = 110;
 
-constexpr int kMaxDaysToExpiry = 9131;  // 25 years
-
 constexpr FieldDefinition kFields[] = {
     ComboField(kKindComboId),
-    RealField(kFuturePrice, 4, 2, kRequired, member::Real<9>),
-    RealField(kStrike, 4, 6, kRequired, member::Real<0>),
-    DateField(kCalculationDate, 17, kRequired, member::CalculationDate),
-    DateField(kExpiryDate, 18, kRequired, member::Date3),
-    RealField(kRate, 4, 8, kRequired, member::Real<16>),
-    RealField(kVolatility, 4, 11, kRequired, member::Real<14>),
-    RealField(kValue, 4, 22, kRequired, member::Real<13>),
+    RealField<fo::kFuturePriceInput>(kFuturePrice, 4),
+    RealField<fo::kStrikeInput>(kStrike, 4),
+    DateField<fo::kCalculationDateInput>(kCalculationDate),
+    DateField<fo::kExpiryDateInput>(kExpiryDate),
+    RealField<fo::kRateInput>(kRate, 4),
+    RealField<fo::kVolatilityInput>(kVolatility, 4),
+    RealField<fo::kOptionValueInput>(kValue, 4),
     RadioField(kCall, member::OptionType, 0),
     RadioField(kPut, member::OptionType, 1),
     RadioField(kAmericanRadioId, member::ExerciseStyle, 0),
@@ -47,12 +49,14 @@ constexpr FieldDefinition kFields[] = {
 };
 
 constexpr ModeSpec kModes[] = {
-    {kTheoreticalValueMode, 0, kValue, 121},
-    {kImpliedPriceMode, 1, kFuturePrice, 123},
-    {kImpliedVolatilityMode, 2, kVolatility, 117},
+    {kTheoreticalValueMode, fo::kTheoreticalValue, kValue, 121},
+    {kImpliedPriceMode, fo::kImpliedPrice, kFuturePrice, 123},
+    {kImpliedVolatilityMode, fo::kImpliedVolatility, kVolatility, 117},
 };
 
-constexpr KindChoice kKinds[] = {{"Option", 0}, {"Future/Forward", 1}, {"Option auf Future", 3}};
+constexpr KindChoice kKinds[] = {{"Option", kOptionKind},
+                                 {"Future/Forward", kFutureKind},
+                                 {"Option auf Future", kOptionOnFutureKind}};
 
 constexpr HelpEntry kHelp[] = {
     {101, 510}, {105, 710}, {107, 405}, {110, 625}, {111, 625}, {112, 625}, {114, 390},
@@ -60,11 +64,15 @@ constexpr HelpEntry kHelp[] = {
     {165, 805}, {152, 605}, {153, 605}, {156, 600}, {157, 600},
 };
 
-constexpr std::string_view kBlackModel = "Black-Modell";
-constexpr std::string_view kApproximationModel = "Analytisches Approximationsmodell";
+std::string_view ModelName(std::uint8_t code) {
+  for (const ModelDefinition& model : fo::Definition(kStockModule).models) {
+    if (model.code == code) return model.name;
+  }
+  return {};
+}
 
 const FormDescription kDescription =
-    StockFutureOptionWindow::Describe(kStockFutureOptionDialog, 0, kKinds);
+    StockFutureOptionWindow::Describe(kStockFutureOptionDialog, kStockModule, kKinds);
 
 }  // namespace
 
@@ -72,12 +80,13 @@ FormDescription StockFutureOptionWindow::Describe(const DialogTemplate& dialog, 
                                                   std::span<const KindChoice> kinds) {
   return FormDescription{.dialog = dialog,
                          .module = module,
-                         .kind = 3,
+                         .kind = kOptionOnFutureKind,
                          .fields = kFields,
                          .modes = kModes,
                          .kinds = kinds,
                          .help = kHelp,
-                         .closedFormModel = kBlackModel};
+                         .closedFormModel = ModelName(fo::kBlack),
+                         .instrument = &fo::Definition(module)};
 }
 
 StockFutureOptionWindow::StockFutureOptionWindow(const FormContext& context)
@@ -90,20 +99,22 @@ StockFutureOptionWindow::StockFutureOptionWindow(const FormContext& context,
 void StockFutureOptionWindow::LoadFields() {
   InstrumentWindow::LoadFields();
   InstrumentState& state = State();
-  if (state.exerciseStyle == 1) state.model = 0;
-  if (state.model != 0) state.model = 3;
+  state.model = Description().instrument->loadModel(state);
   TransferSlot& models = Slot(kModelComboId);
-  models.items = {std::string(kApproximationModel), std::string(kBlackModel)};
-  models.selected = state.model == 0 ? 1 : 0;
+  for (const ModelDefinition& model : Description().instrument->models) {
+    models.items.emplace_back(model.name);
+    if (model.code == state.model) models.selected = static_cast<int>(models.items.size()) - 1;
+  }
 }
 
 void StockFutureOptionWindow::StoreFields() {
   InstrumentWindow::StoreFields();
   const TransferSlot& models = Slot(kModelComboId);
   if (models.selected < 0 || models.selected >= static_cast<int>(models.items.size())) return;
-  const std::string& model = models.items[static_cast<std::size_t>(models.selected)];
-  if (model == kBlackModel) State().model = 0;
-  if (model == kApproximationModel) State().model = 3;
+  const std::string& name = models.items[static_cast<std::size_t>(models.selected)];
+  for (const ModelDefinition& model : Description().instrument->models) {
+    if (model.name == name) State().model = model.code;
+  }
 }
 
 void StockFutureOptionWindow::OnFormNotify(int controlId, Notification notification) {
@@ -130,59 +141,8 @@ void StockFutureOptionWindow::OnFormNotify(int controlId, Notification notificat
 
 bool StockFutureOptionWindow::ValidateInputs() {
   if (!CheckFields()) return false;
-  TransferFromControls();
-  const DayNumber calculation = Slot(kCalculationDate).date;
-  const DayNumber expiry = Slot(kExpiryDate).date;
-  if (expiry <= calculation) {
-    ShowFieldError(kExpiryDate, 42);
-    return false;
-  }
-  if (expiry - calculation > kMaxDaysToExpiry) {
-    ShowFieldError(kExpiryDate, 45);
-    return false;
-  }
-  return true;
-}
-
-FutureOptionInputs StockFutureOptionWindow::CalculatorInputs() {
-  const InstrumentState& state = State();
-  FutureOptionInputs inputs;
-  inputs.optionType = state.optionType == 1 ? OptionType::Put : OptionType::Call;
-  inputs.futurePrice = state.reals[9];
-  inputs.strike = state.reals[0];
-  inputs.volatility = state.reals[14] / 100;
-  inputs.rate = state.reals[16] / 100;
-  inputs.optionValue = state.reals[13];
-  inputs.calculationDate = state.calculationDate;
-  inputs.expiryDate = state.date3;
-  return inputs;
-}
-
-double StockFutureOptionWindow::CalculateResult(int modeRadioId) {
-  const FutureOptionInputs inputs = CalculatorInputs();
-  const bool black = State().model == 0;
-  switch (modeRadioId) {
-    case kImpliedPriceMode:
-      return black ? BlackFutureOptionImpliedPrice(inputs)
-                   : ApproximationFutureOptionImpliedPrice(inputs);
-    case kImpliedVolatilityMode:
-      return (black ? BlackFutureOptionImpliedVolatility(inputs)
-                    : ApproximationFutureOptionImpliedVolatility(inputs)) *
-             100;
-    default:
-      return black ? BlackFutureOptionValue(inputs) : ApproximationFutureOptionValue(inputs);
-  }
-}
-
-void StockFutureOptionWindow::CalculateSensitivities(Sensitivities& values) {
-  // An implied value just written into its field is used.
-  StoreFields();
-  const FutureOptionInputs inputs = CalculatorInputs();
-  if (State().model == 0) {
-    BlackFutureOptionSensitivities(inputs, values);
-  } else {
-    ApproximationFutureOptionSensitivities(inputs, values);
-  }
+  // Expiry after the calculation date and at most 25 years on.
+  return CheckInstrument();
 }
 
 }  // namespace qvk

@@ -7,7 +7,6 @@
 
 #include <span>
 
-#include "calculators/future_option.h"
 #include "windows/instrument_window.h"
 
 namespace qvk {
@@ -26,14 +25,9 @@ class StockFutureOptionWindow : public InstrumentWindow {
   void StoreFields() override;
   bool ValidateInputs() override;
 
-  // The calculator's inputs from InstrumentState.
-  FutureOptionInputs CalculatorInputs();
-
  protected:
   StockFutureOptionWindow(const FormContext& context, const FormDescription& description);
 
-  double CalculateResult(int modeRadioId) override;
-  void CalculateSensitivities(Sensitivities& values) override;
   void OnFormNotify(int controlId, Notification notification) override;
 };
 

@@ -1,8 +1,13 @@
 #include "windows/stock_future_window.h"
 
+#include "instruments/stock_future.h"
 #include "resources/dialog_templates.h"
+#include "state/instrument_codes.h"
 
 namespace qvk {
+
+namespace sf = stock_future;
+namespace sd = stock_dividends;
 
 namespace {
 
@@ -24,23 +29,22 @@ constexpr int kTheoreticalValueMode = 111;
 constexpr int kImpliedSpotMode = 112;
 constexpr int kImpliedRateMode = 167;
 
-constexpr int kMaxDaysToDelivery = 9131;  // 25 years
-
 constexpr FieldDefinition kFields[] = {
     ComboField(kKindComboId),
-    RealField(kSpot, 2, 3, kRequired, member::Real<9>),
-    DateField(kCalculationDate, 17, kRequired, member::CalculationDate),
-    DateField(kDeliveryDate, 20, kRequired, member::Date5),
-    RealField(kRate, 4, 8, kRequired, member::Real<16>),
-    RealField(kValue, 2, 22, kRequired, member::Real<13>),
-    CheckField(kConstantYield, member::Flag<13>),  // kept, so that a reopened record keeps it
-    RealField(kYield, 2, 13, kOptional, member::Real<15>),
+    RealField<sf::kSpotInput>(kSpot, 2),
+    DateField<sf::kCalculationDateInput>(kCalculationDate),
+    DateField<sf::kDeliveryDateInput>(kDeliveryDate),
+    RealField<sf::kRateInput>(kRate, 4),
+    RealField<sf::kFuturePriceInput>(kValue, 2),
+    // Kept, so that a reopened record keeps the choice.
+    CheckField(kConstantYield, member::Flag<sd::kConstantYield.number>),
+    RealField<sf::kDividendYieldInput>(kYield, 2),
     ScrollField(kDividendScroll),
     TextField(kDividendNumber),
-    DividendField(kDividend, 2, 12, kNextDividendDate, member::Real<3>),
-    DateField(kNextDividendDate, 19, kOptional, member::Date1),
-    RadioField(kAnnual, member::Flag<9>, 0),
-    RadioField(kQuarterly, member::Flag<9>, 2),
+    DividendField<sf::kDividendInput>(kDividend, 2, kNextDividendDate),
+    DateField<sf::kNextDividendDateInput>(kNextDividendDate),
+    RadioField(kAnnual, member::Flag<sd::kDividendFrequency.number>, sd::kAnnual),
+    RadioField(kQuarterly, member::Flag<sd::kDividendFrequency.number>, sd::kQuarterly),
     CheckField(kSensitivitiesCheckId),
     RadioField(kTheoreticalValueMode),
     RadioField(kImpliedSpotMode),
@@ -48,12 +52,14 @@ constexpr FieldDefinition kFields[] = {
 };
 
 constexpr ModeSpec kModes[] = {
-    {kTheoreticalValueMode, 0, kValue, 121},
-    {kImpliedSpotMode, 1, kSpot, 123},
-    {kImpliedRateMode, 5, kRate, 119},
+    {kTheoreticalValueMode, sf::kTheoreticalValue, kValue, 121},
+    {kImpliedSpotMode, sf::kImpliedSpot, kSpot, 123},
+    {kImpliedRateMode, sf::kImpliedRate, kRate, 119},
 };
 
-constexpr KindChoice kKinds[] = {{"Option", 0}, {"Future/Forward", 1}, {"Option auf Future", 3}};
+constexpr KindChoice kKinds[] = {{"Option", kOptionKind},
+                                 {"Future/Forward", kFutureKind},
+                                 {"Option auf Future", kOptionOnFutureKind}};
 
 constexpr HelpEntry kHelp[] = {
     {105, 710}, {107, 405}, {111, 635}, {112, 635}, {167, 635}, {118, 330},
@@ -66,8 +72,8 @@ constexpr int kDiscreteDividendControls[] = {165, 162, 164, 161, 163, 158, 155, 
 constexpr int kYieldControls[] = {172, 171, 173};
 
 const FormDescription kDescription{.dialog = kStockFutureDialog,
-                                   .module = 0,
-                                   .kind = 1,
+                                   .module = kStockModule,
+                                   .kind = kFutureKind,
                                    .fields = kFields,
                                    .modes = kModes,
                                    .kinds = kKinds,
@@ -77,7 +83,8 @@ const FormDescription kDescription{.dialog = kStockFutureDialog,
                                    .constantYieldCheckId = kConstantYield,
                                    .yieldFieldId = kYield,
                                    .discreteDividendControls = kDiscreteDividendControls,
-                                   .yieldControls = kYieldControls};
+                                   .yieldControls = kYieldControls,
+                                   .instrument = &sf::Definition()};
 
 }  // namespace
 
@@ -108,65 +115,15 @@ void StockFutureWindow::OnFormNotify(int controlId, Notification notification) {
 bool StockFutureWindow::ValidateInputs() {
   if (!CheckFields()) return false;
   DividendAmountField()->UpdateLinkedDate();
-  TransferFromControls();
-  const DayNumber calculation = Slot(kCalculationDate).date;
-  const DayNumber delivery = Slot(kDeliveryDate).date;
-  if (delivery <= calculation) {
-    ShowFieldError(kDeliveryDate, 43);
-    return false;
-  }
-  if (delivery - calculation > kMaxDaysToDelivery) {
-    ShowFieldError(kDeliveryDate, 45);
-    return false;
-  }
-  return ValidateDividendDate(calculation);
-}
-
-StockFutureInputs StockFutureWindow::CalculatorInputs() {
-  InstrumentState& state = State();
-  StockFutureInputs inputs;
-  inputs.spot = state.reals[9];
-  inputs.futurePrice = state.reals[13];
-  inputs.rate = state.reals[16] / 100;
-  StockDividendInputs& dividends = inputs.dividends;
-  if (state.Flag(13) == 1) {
-    dividends.dividend1 = dividends.dividend2 = dividends.dividend3 = dividends.dividend4 =
-        kEmptyReal;
-  } else {
-    dividends.dividend1 = state.reals[3];
-    dividends.dividend2 = state.reals[4];
-    dividends.dividend3 = state.reals[5];
-    dividends.dividend4 = state.reals[6];
-    // Without the box the yield counts as not given, and stays so.
-    state.reals[15] = kEmptyReal;
-  }
-  const bool anyDividend = dividends.dividend1 != kEmptyReal || dividends.dividend2 != kEmptyReal ||
-                           dividends.dividend3 != kEmptyReal || dividends.dividend4 != kEmptyReal;
-  dividends.nextDividendDate = anyDividend ? state.date1 : kNoDate;
-  dividends.dividendYield = state.reals[15] / 100;
-  dividends.dividendFrequency =
-      state.Flag(9) == 2 ? DividendFrequency::Quarterly : DividendFrequency::Annual;
-  inputs.calculationDate = state.calculationDate;
-  inputs.deliveryDate = state.date5;
-  return inputs;
+  // Delivery after the calculation date and at most 25 years on; a dividend in any slot needs
+  // its next date after the calculation date.
+  return CheckInstrument();
 }
 
 double StockFutureWindow::CalculateResult(int modeRadioId) {
-  const StockFutureInputs inputs = CalculatorInputs();
-  switch (modeRadioId) {
-    case kImpliedSpotMode:
-      return StockFutureImpliedSpot(inputs);
-    case kImpliedRateMode:
-      return StockFutureImpliedRate(inputs) * 100;
-    default:
-      return StockFutureFairPrice(inputs);
-  }
-}
-
-void StockFutureWindow::CalculateSensitivities(Sensitivities& values) {
-  // With the implied spot or rate just written into its field, not the value it replaced.
-  StoreFields();
-  StockFutureSensitivities(CalculatorInputs(), values);
+  // Without the box the yield counts as not given, and stays so.
+  if (sd::kConstantYield.Of(State()) != 1) sd::kDividendYield.Of(State()) = kEmptyReal;
+  return InstrumentWindow::CalculateResult(modeRadioId);
 }
 
 }  // namespace qvk

@@ -3,7 +3,6 @@
 // discrete dividends or a constant dividend yield; its fair price, the spot price or the
 // interest rate implied by a future price, and its sensitivities.
 
-#include "calculators/stock_future.h"
 #include "windows/instrument_window.h"
 
 namespace qvk {
@@ -14,13 +13,9 @@ class StockFutureWindow final : public InstrumentWindow {
 
   bool ValidateInputs() override;
 
-  // The calculator's inputs from InstrumentState and the exchange buffer.
-  StockFutureInputs CalculatorInputs();
-
  protected:
   void SetupForm() override;
   double CalculateResult(int modeRadioId) override;
-  void CalculateSensitivities(Sensitivities& values) override;
   void OnFormNotify(int controlId, Notification notification) override;
 };
 

@@ -1,11 +1,13 @@
 #include "windows/stock_option_window.h"
 
-#include <array>
 #include <string_view>
 
+#include "instruments/stock_option.h"
 #include "resources/dialog_templates.h"
 
 namespace qvk {
+
+namespace so = stock_option;
 
 namespace {
 
@@ -33,30 +35,28 @@ constexpr int kTheoreticalValueMode = 111;
 constexpr int kImpliedPriceMode = 112;
 constexpr int kImpliedVolatilityMode = 110;
 
-constexpr int kMaxDaysToExpiry = 9131;  // 25 years
-
 constexpr FieldDefinition kFields[] = {
     ComboField(kKindComboId),
-    RealField(kKurs, 2, 3, kRequired, member::Real<9>),
-    RealField(kBasispreis, 2, 6, kRequired, member::Real<0>),
-    DateField(kBerDatum, 17, kRequired, member::CalculationDate),
-    DateField(kVerfalldatum, 18, kRequired, member::Date3),
-    RealField(kZins, 4, 8, kRequired, member::Real<16>),
-    RealField(kVolatilitaet, 4, 11, kRequired, member::Real<14>),
-    RealField(kTheorWert, 2, 22, kRequired, member::Real<13>),
+    RealField<so::kSpotInput>(kKurs, 2),
+    RealField<so::kStrikeInput>(kBasispreis, 2),
+    DateField<so::kCalculationDateInput>(kBerDatum),
+    DateField<so::kExpiryDateInput>(kVerfalldatum),
+    RealField<so::kRateInput>(kZins, 4),
+    RealField<so::kVolatilityInput>(kVolatilitaet, 4),
+    RealField<so::kOptionValueInput>(kTheorWert, 2),
     RadioField(kCall, member::OptionType, 0),
     RadioField(kPut, member::OptionType, 1),
     RadioField(kAmericanRadioId, member::ExerciseStyle, 0),
     RadioField(kEuropeanRadioId, member::ExerciseStyle, 1),
-    CheckField(kProtected, member::Flag<12>),
-    CheckField(kConstantYield),
-    RealField(kYield, 2, 13, kOptional, member::Real<15>),
+    CheckField(kProtected, member::Flag<so::kProtected.number>),
+    CheckField(kConstantYield, member::Flag<so::kConstantYield.number>),
+    RealField<so::kDividendYieldInput>(kYield, 2),
     ScrollField(kDividendScroll),
     TextField(kDividendNumber),
-    DividendField(kDividend, 2, 12, kNextDividendDate, member::Real<3>),
-    DateField(kNextDividendDate, 19, kOptional, member::Date1),
-    RadioField(kAnnual, member::Flag<9>, 0),
-    RadioField(kQuarterly, member::Flag<9>, 2),
+    DividendField<so::kDividendInput>(kDividend, 2, kNextDividendDate),
+    DateField<so::kNextDividendDateInput>(kNextDividendDate),
+    RadioField(kAnnual, member::Flag<so::kDividendFrequency.number>, so::kAnnual),
+    RadioField(kQuarterly, member::Flag<so::kDividendFrequency.number>, so::kQuarterly),
     ComboField(kModelComboId),
     ScrollField(kIterationsScrollId),
     TextField(kIterationsTextId),
@@ -67,12 +67,13 @@ constexpr FieldDefinition kFields[] = {
 };
 
 constexpr ModeSpec kModes[] = {
-    {kTheoreticalValueMode, 0, kTheorWert, 121},
-    {kImpliedPriceMode, 1, kKurs, 123},
-    {kImpliedVolatilityMode, 2, kVolatilitaet, 117},
+    {kTheoreticalValueMode, so::kTheoreticalValue, kTheorWert, 121},
+    {kImpliedPriceMode, so::kImpliedPrice, kKurs, 123},
+    {kImpliedVolatilityMode, so::kImpliedVolatility, kVolatilitaet, 117},
 };
 
-constexpr KindChoice kKinds[] = {{"Option", 0}, {"Future/Forward", 1}, {"Option auf Future", 3}};
+constexpr KindChoice kKinds[] = {
+    {"Option", kOptionKind}, {"Future/Forward", kFutureKind}, {"Option auf Future", kOptionOnFutureKind}};
 
 constexpr HelpEntry kHelp[] = {
     {101, 510}, {105, 710}, {107, 405}, {110, 626}, {111, 626}, {112, 626}, {114, 390},
@@ -86,8 +87,8 @@ constexpr int kDiscreteDividendControls[] = {166, 161, 164, 160, 162, 141, 136, 
 constexpr int kYieldControls[] = {168, 169, 170};
 
 const FormDescription kDescription{.dialog = kStockOptionDialog,
-                                   .module = 0,
-                                   .kind = 0,
+                                   .module = kStockModule,
+                                   .kind = kOptionKind,
                                    .fields = kFields,
                                    .modes = kModes,
                                    .kinds = kKinds,
@@ -97,17 +98,19 @@ const FormDescription kDescription{.dialog = kStockOptionDialog,
                                    .constantYieldCheckId = kConstantYield,
                                    .yieldFieldId = kYield,
                                    .discreteDividendControls = kDiscreteDividendControls,
-                                   .yieldControls = kYieldControls};
+                                   .yieldControls = kYieldControls,
+                                   .instrument = &so::Definition()};
 
-// The models by their code in InstrumentState.
-constexpr std::array<std::string_view, 4> kModelNames = {
-    "Black/Scholes-Modell", "Binomialmodell", "Binomialmodell mit konstanter Dividendenrendite",
-    "Analytisches Approximationsmodell"};
-constexpr int kModelOrder[] = {1, 2, 3, 0};  // the full list, as offered
+std::string_view ModelName(std::uint8_t code) {
+  for (const ModelDefinition& model : so::Definition().models) {
+    if (model.code == code) return model.name;
+  }
+  return {};
+}
 
 int ModelCode(std::string_view text) {
-  for (std::size_t code = 0; code < kModelNames.size(); ++code) {
-    if (kModelNames[code] == text) return static_cast<int>(code);
+  for (const ModelDefinition& model : so::Definition().models) {
+    if (model.name == text) return model.code;
   }
   return -1;
 }
@@ -120,12 +123,11 @@ StockOptionWindow::StockOptionWindow(const FormContext& context)
 void StockOptionWindow::LoadFields() {
   InstrumentWindow::LoadFields();
   InstrumentState& state = State();
-  if (state.exerciseStyle == 1) state.model = 0;
-  if (state.model > 3) state.model = 1;
+  state.model = so::Definition().loadModel(state);
   TransferSlot& models = Slot(kModelComboId);
-  for (int code : kModelOrder) {
-    models.items.emplace_back(kModelNames[static_cast<std::size_t>(code)]);
-    if (code == state.model) models.selected = static_cast<int>(models.items.size()) - 1;
+  for (const ModelDefinition& model : so::Definition().models) {
+    models.items.emplace_back(model.name);
+    if (model.code == state.model) models.selected = static_cast<int>(models.items.size()) - 1;
   }
 }
 
@@ -140,6 +142,8 @@ void StockOptionWindow::StoreFields() {
 
 void StockOptionWindow::SetupForm() {
   DividendAmountField()->UpdateLinkedDate();
+  // The constant yield is kept in the record: a reopened instrument shows it again.
+  if (Item(kConstantYield).IsChecked()) OnConstantYield();
   if (Item(kProtected).IsChecked()) OnProtected();
 }
 
@@ -151,12 +155,12 @@ void StockOptionWindow::FillModelList() {
   Control& models = Item(kModelComboId);
   models.ClearItems();
   if (european || (call && isProtected)) {
-    models.AddItem(kModelNames[0]);
+    models.AddItem(ModelName(so::kBlackScholes));
   } else if (constantYield || isProtected) {
-    models.AddItem(kModelNames[3]);
-    models.AddItem(kModelNames[0]);
+    models.AddItem(ModelName(so::kApproximation));
+    models.AddItem(ModelName(so::kBlackScholes));
   } else {
-    for (int code : kModelOrder) models.AddItem(kModelNames[static_cast<std::size_t>(code)]);
+    for (const ModelDefinition& model : so::Definition().models) models.AddItem(model.name);
   }
   models.SetSelectedIndex(0);
   OnModelSelected();
@@ -167,7 +171,7 @@ void StockOptionWindow::OnModelSelected() {
   const int code = ModelCode(Item(kModelComboId).Text());
   if (code < 0) return;
   State().model = static_cast<std::uint8_t>(code);
-  ShowIterations(code == 1 || code == 2);
+  ShowIterations(code == so::kBinomial || code == so::kYieldBinomial);
 }
 
 void StockOptionWindow::OnProtected() {
@@ -237,92 +241,9 @@ void StockOptionWindow::OnFormNotify(int controlId, Notification notification) {
 bool StockOptionWindow::ValidateInputs() {
   if (!CheckFields()) return false;
   if (!Item(kProtected).IsChecked()) DividendAmountField()->UpdateLinkedDate();
-  TransferFromControls();
-  const DayNumber calculation = Slot(kBerDatum).date;
-  const DayNumber expiry = Slot(kVerfalldatum).date;
-  if (expiry <= calculation) {
-    ShowFieldError(kVerfalldatum, 42);
-    return false;
-  }
-  if (expiry - calculation > kMaxDaysToExpiry) {
-    ShowFieldError(kVerfalldatum, 45);
-    return false;
-  }
-  return Slot(kProtected).checked || ValidateDividendDate(calculation);
-}
-
-StockOptionInputs StockOptionWindow::CalculatorInputs() {
-  const InstrumentState& state = State();
-  StockOptionInputs inputs;
-  inputs.optionType = state.optionType == 1 ? OptionType::Put : OptionType::Call;
-  inputs.spot = state.reals[9];
-  inputs.strike = state.reals[0];
-  inputs.volatility = state.reals[14] / 100;
-  inputs.rate = state.reals[16] / 100;
-  inputs.optionValue = state.reals[13];
-  StockDividendInputs& dividends = inputs.dividends;
-  dividends.dividend1 = state.reals[3];
-  dividends.dividend2 = state.reals[4];
-  dividends.dividend3 = state.reals[5];
-  dividends.dividend4 = state.reals[6];
-  double yieldPercent = kEmptyReal;
-  if (Slot(kConstantYield).checked) {
-    yieldPercent = state.reals[15] == kEmptyReal ? 0.0 : state.reals[15];
-  }
-  if (state.Flag(12) == 1) {
-    dividends.dividend1 = dividends.dividend2 = dividends.dividend3 = dividends.dividend4 =
-        kEmptyReal;
-    yieldPercent = kEmptyReal;
-  }
-  const bool anyDividend = dividends.dividend1 != kEmptyReal ||
-                           dividends.dividend2 != kEmptyReal ||
-                           dividends.dividend3 != kEmptyReal || dividends.dividend4 != kEmptyReal;
-  dividends.nextDividendDate = anyDividend ? state.date1 : kNoDate;
-  dividends.dividendYield = yieldPercent / 100;
-  dividends.dividendFrequency =
-      state.Flag(9) == 2 ? DividendFrequency::Quarterly : DividendFrequency::Annual;
-  inputs.calculationDate = state.calculationDate;
-  inputs.expiryDate = state.date3;
-  inputs.steps = state.iterations;
-  return inputs;
-}
-
-double StockOptionWindow::CalculateResult(int modeRadioId) {
-  const StockOptionInputs inputs = CalculatorInputs();
-  const int model = State().model;
-  const bool put = inputs.optionType == OptionType::Put;
-  switch (modeRadioId) {
-    case kImpliedPriceMode:
-      switch (model) {
-        case 0: return BlackScholesStockImpliedPrice(inputs);
-        case 3: return ApproximationStockImpliedPrice(inputs);
-        default: return BinomialImpliedPrice(inputs, model == 2);
-      }
-    case kImpliedVolatilityMode:
-      switch (model) {
-        case 0: return BlackScholesStockImpliedVolatility(inputs) * 100;
-        case 3: return ApproximationStockImpliedVolatility(inputs) * 100;
-        default: return BinomialImpliedVolatility(inputs, model == 2) * 100;
-      }
-    default:
-      switch (model) {
-        case 0: return BlackScholesStockValue(inputs);
-        case 3: return ApproximationStockValue(inputs);
-        case 2: return put ? YieldBinomialPutValue(inputs) : YieldBinomialCallValue(inputs);
-        default: return put ? BinomialPutValue(inputs) : BinomialCallValue(inputs);
-      }
-  }
-}
-
-void StockOptionWindow::CalculateSensitivities(Sensitivities& values) {
-  // An implied value just written into its field is used.
-  StoreFields();
-  const StockOptionInputs inputs = CalculatorInputs();
-  switch (State().model) {
-    case 0: BlackScholesStockSensitivities(inputs, values); break;
-    case 3: ApproximationStockSensitivities(inputs, values); break;
-    default: BinomialSensitivities(inputs, State().model == 2, values); break;
-  }
+  // Expiry after the calculation date and at most 25 years on; a dividend in any slot needs
+  // its next date after the calculation date.
+  return CheckInstrument();
 }
 
 }  // namespace qvk

@@ -23,7 +23,7 @@
 #include "qt/qt_services.h"
 #include "shell/instrument_forms.h"
 #include "shell/main_window.h"
-#include "windows/number_text.h"
+#include "engine/number_text.h"
 
 namespace qvk {
 

@@ -27,7 +27,7 @@
 #include "resources/program_icon.h"
 #include "shell/instrument_forms.h"
 #include "shell/main_window.h"
-#include "windows/number_text.h"
+#include "engine/number_text.h"
 #include "desktop_fixture.h"
 
 namespace qvk {

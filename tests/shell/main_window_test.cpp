@@ -12,6 +12,7 @@
 #include "resources/dialog_templates.h"
 #include "shell/application.h"
 #include "shell/instance_lock.h"
+#include "state/instrument_codes.h"
 
 namespace qvk {
 namespace {
@@ -28,7 +29,7 @@ class RecordingForm final : public ShellForm, public DialogEvents {
         dialogs_(dialogs),
         state_(state),
         commands_(commands) {
-    host_.CheckModuleMenuItem(ModuleCommandOf(module_), true);
+    host_.CheckModuleMenuItem(ModuleCommand(module_), true);
     state_.module = module_;
   }
   ~RecordingForm() override {
@@ -39,12 +40,7 @@ class RecordingForm final : public ShellForm, public DialogEvents {
     state_.module = module;
     state_.kind = kind;
     host_.SetInstrumentTitle("<unbenannt>");
-    host_.CheckModuleMenuItem(ModuleCommandOf(module_), false);
-  }
-
-  static int ModuleCommandOf(std::uint8_t module) {
-    constexpr int commands[] = {100, 101, 103, 102};
-    return commands[module];
+    host_.CheckModuleMenuItem(ModuleCommand(module_), false);
   }
 
   bool CreateDialogWindow() override {

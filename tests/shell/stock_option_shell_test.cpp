@@ -7,7 +7,7 @@
 #include "platform/headless/user_driver.h"
 #include "shell/instrument_forms.h"
 #include "shell/main_window.h"
-#include "windows/number_text.h"
+#include "engine/number_text.h"
 
 namespace qvk {
 namespace {

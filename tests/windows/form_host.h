@@ -16,15 +16,13 @@
 #include "resources/string_table.h"
 #include "state/instrument_state.h"
 #include "windows/instrument_window.h"
-#include "windows/number_text.h"
+#include "engine/number_text.h"
 
 namespace qvk {
 
 inline const LocaleSettings kGermanLocale{",", ".", "dd.MM.yyyy"};
 
-inline double Number(const std::string& text) {
-  return ParseReal(text);
-}
+inline double Number(const std::string& text) { return ParseReal(text); }
 
 inline std::vector<std::string> Items(const Control& combo) {
   std::vector<std::string> items;
@@ -32,27 +30,31 @@ inline std::vector<std::string> Items(const Control& combo) {
   return items;
 }
 
-template <class Form>
-struct FormHost {
-  explicit FormHost(DayNumber today = DateToDayNumber(24, 12, 2026),
-                    const LocaleSettings& locale = kGermanLocale) {
+// Builds a form of one class; the form tables of the tests list them.
+using FormMaker = FormPtr (*)(const FormContext& context);
+
+// A form of any class on the headless platform.
+struct BasicFormHost {
+  explicit BasicFormHost(FormMaker maker, DayNumber today = DateToDayNumber(24, 12, 2026),
+                         const LocaleSettings& locale = kGermanLocale)
+      : maker_(maker) {
     FixToday(today);
     InitCalendar(locale, today);
     InitNumberText(locale);
     state.Reset(today);
     Build();
   }
-  ~FormHost() {
+  ~BasicFormHost() {
     form.reset();
     FixToday(kNoDate);
   }
+  BasicFormHost(const BasicFormHost&) = delete;
+  BasicFormHost& operator=(const BasicFormHost&) = delete;
 
   void Build() {
-    form = MakeForm<Form>({platform.Services(), host, state});
+    form = maker_({platform.Services(), host, state});
     user = std::make_unique<UserDriver>(*platform.LastDialog());
   }
-
-  Form& Window() { return static_cast<Form&>(*form); }
   HeadlessControl& operator[](int id) { return (*user)[id]; }
   std::string Text(int id) { return (*user)[id].Text(); }
 
@@ -95,11 +97,22 @@ struct FormHost {
   InstrumentState state;
   FormPtr form;
   std::unique_ptr<UserDriver> user;
+
+ private:
+  FormMaker maker_;
+};
+
+template <class Form>
+struct FormHost : BasicFormHost {
+  explicit FormHost(DayNumber today = DateToDayNumber(24, 12, 2026),
+                    const LocaleSettings& locale = kGermanLocale)
+      : BasicFormHost(&MakeForm<Form>, today, locale) {}
+
+  Form& Window() { return static_cast<Form&>(*form); }
 };
 
 // The reference case of the stock option form: a european call, no dividends.
-template <class Host>
-void EnterStockReferenceCase(Host& form) {
+inline void EnterStockReferenceCase(BasicFormHost& form) {
   form.user->Click(153);
   form.Enter(124, "500");
   form.Enter(116, "550");
@@ -112,8 +125,7 @@ void EnterStockReferenceCase(Host& form) {
 // The date rules of a form whose reference case is entered with its calculation date
 // 10.11.1991: the date of `fieldId` on the calculation date gives `notAfterMessage`, 9132 days
 // after it message 45, 9131 days after it a result in field 107.
-template <class Host>
-void ExpectEndDateRules(Host& form, int fieldId, int notAfterMessage) {
+inline void ExpectEndDateRules(BasicFormHost& form, int fieldId, int notAfterMessage) {
   constexpr std::string_view kCaption = "Fehlermeldung im Zandorix";
   form.Enter(fieldId, "10.11.1991");
   form.Start();

@@ -300,6 +300,78 @@ TEST_F(StockOptionForm, TheConstantYieldReplacesTheDiscreteDividends) {
   EXPECT_EQ(form.Text(107), "58,19");
 }
 
+// Mended: the constant yield is stored with the record (flag13), so a reopened instrument
+// keeps its yield.
+TEST_F(StockOptionForm, AReopenedInstrumentKeepsTheConstantYield) {
+  EnterReferenceCase();
+  form.user->Click(152);
+  form.user->Click(167);
+  form.Enter(169, "3");
+  form.Start();
+  const std::string withYield = form.Text(107);
+  EXPECT_EQ(form.state.Flag(13), 1);
+  const InstrumentState stored = form.state;
+  form.form.reset();
+  form.state = stored;
+  form.Build();
+  EXPECT_TRUE(form[167].IsChecked());
+  EXPECT_TRUE(form[169].IsVisible());
+  EXPECT_FALSE(form[164].IsVisible());
+  EXPECT_EQ(form.Text(169), "3,00");
+  form.Start();
+  EXPECT_TRUE(form.Messages().empty());
+  EXPECT_EQ(form.Text(107), withYield);
+  form.user->Click(167);
+  EXPECT_FALSE(form[169].IsVisible());
+  form.Start();
+  EXPECT_EQ(form.state.Flag(13), 0);
+}
+
+// Mended: an amount in a slot that is not on screen needs the next dividend date too.
+TEST_F(StockOptionForm, AnAmountInAnotherSlotNeedsTheNextDate) {
+  EnterReferenceCase();
+  form.user->Scroll(166, ScrollAction::LineUp);
+  form.Enter(164, "2,5");
+  form.user->Scroll(166, ScrollAction::LineDown);
+  EXPECT_EQ(form.Text(164), "");
+  EXPECT_TRUE(form[136].IsEnabled());
+  form.Start();
+  ExpectMessage(47, "Fehlermeldung im Zandorix", 136);
+  EXPECT_EQ(form.Text(107), "");
+  form.Enter(136, "15.05.1992");
+  form.user->Click(139);  // quarterly: the second amount is paid on 15.08.1992
+  form.Start();
+  EXPECT_TRUE(form.Messages().empty());
+  EXPECT_LT(Number(form.Text(107)), 58.19);
+}
+
+// Mended: a field the user cannot reach is never required.
+TEST_F(StockOptionForm, ADisabledYieldIsNotRequired) {
+  EnterReferenceCase();
+  form.user->Click(152);
+  form.user->Click(167);
+  form.Enter(169, "");
+  form.user->Click(155);
+  EXPECT_FALSE(form[169].IsEnabled());
+  form.Start();
+  EXPECT_TRUE(form.Messages().empty());
+  EXPECT_EQ(form.Text(107), "58,19");
+}
+
+// Mended: an implied value that no volatility of the searched range reproduces is not shown.
+TEST_F(StockOptionForm, AnImpliedVolatilityWithoutASolutionShowsString120) {
+  EnterReferenceCase();
+  form.user->Click(110);
+  form.Enter(107, "1000");
+  form.Start();
+  ExpectMessage(120, "Fehlermeldung im Zandorix", kStartButtonId);
+  EXPECT_EQ(form.Text(114), "");
+  form.Enter(107, "58,19");
+  form.Start();
+  EXPECT_TRUE(form.Messages().empty());
+  EXPECT_NEAR(Number(form.Text(114)), 25.38, 0.01);
+}
+
 TEST_F(StockOptionForm, ChoosingAnotherKindKeepsTheValuesAndAsksForItsForm) {
   form.Enter(124, "500");
   form.user->Choose(kKindComboId, "Option");

@@ -1,4 +1,4 @@
-#include "engine/locale_settings.h"
+#include "platform/system_locale.h"
 
 #include <langinfo.h>
 #include <locale.h>
