@@ -3,6 +3,7 @@
 // control starts a group of its own except a radio button that continues the group of the
 // radio before it.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -31,6 +32,14 @@ constexpr ControlTemplate Field(int id, Box b, std::uint32_t style = 0) {
 }
 constexpr ControlTemplate Combo(int id, Box b) {
   return {id, ControlClass::ComboBox, "", 0, b.x, b.y, b.width, b.height, true, true};
+}
+// An edit field with a sorted list that is always shown below it; the height includes the list.
+constexpr ControlTemplate TitleCombo(int id, Box b) {
+  return {id, ControlClass::ComboBox, "", kStyleSimpleCombo | kStyleSorted,
+          b.x, b.y, b.width, b.height, true, true};
+}
+constexpr ControlTemplate SortedList(int id, Box b) {
+  return {id, ControlClass::ListBox, "", kStyleSorted, b.x, b.y, b.width, b.height, true, true};
 }
 constexpr ControlTemplate Check(int id, std::string_view text, Box b, std::uint32_t style = 0) {
   return {id, ControlClass::CheckBox, text, style, b.x, b.y, b.width, b.height, true, true};
@@ -68,14 +77,27 @@ constexpr std::array<ControlTemplate, 12> SensitivityColumn(int x, int valueWidt
   return column;
 }
 
-// The controls of `first` followed by those of `second`, in that creation order.
-template <std::size_t N, std::size_t M>
-constexpr std::array<ControlTemplate, N + M> Join(const std::array<ControlTemplate, N>& first,
-                                                  const std::array<ControlTemplate, M>& second) {
-  std::array<ControlTemplate, N + M> joined{};
-  for (std::size_t k = 0; k < N; ++k) joined[k] = first[k];
-  for (std::size_t k = 0; k < M; ++k) joined[N + k] = second[k];
+// The controls of several parts in one list, in the order of the parts.
+template <std::size_t... N>
+constexpr auto Join(const std::array<ControlTemplate, N>&... parts) {
+  std::array<ControlTemplate, (N + ...)> joined{};
+  std::size_t next = 0;
+  ((std::copy(parts.begin(), parts.end(), joined.begin() + static_cast<std::ptrdiff_t>(next)),
+    next += N),
+   ...);
   return joined;
+}
+
+// The coupon frequency of a bond form: a frame "Zinszahlung" around the radios "jährlich",
+// "halbjährlich" and "vierteljährlich", whose ids follow `firstRadioId`.
+constexpr std::array<ControlTemplate, 4> CouponFrequencyControls(int frameId, int firstRadioId,
+                                                                 Box frame) {
+  const int x = frame.x + 6;
+  const int width = frame.width - 10;
+  return {Frame(frameId, "Zinszahlung", frame),
+          FirstRadio(firstRadioId, "jährlich", {x, frame.y + 10, width, 10}),
+          NextRadio(firstRadioId + 1, "halbjährlich", {x, frame.y + 21, width, 10}),
+          NextRadio(firstRadioId + 2, "vierteljährlich", {x, frame.y + 32, width, 10})};
 }
 
 }  // namespace qvk::dialog

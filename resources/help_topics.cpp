@@ -98,16 +98,24 @@ constexpr HelpTopic kTopics[] = {
      "Eingabefeld, gleich was markiert ist.</p>"},
     {175, "Modul Aktien",
      "<p><b>Modul &gt; Aktien</b> (Umschalt+A) zeigt die Instrumente auf Aktien: Option, "
-     "Future/Forward und Option auf Future.</p>"},
+     "Future/Forward und Option auf Future. "
+     "Zeigt das Fenster dieses Modul schon, bleiben Formular und Eingaben, wie sie sind; "
+     "ein leeres Formular gibt <b>Datei &gt; Neu</b>.</p>"},
     {180, "Modul Renten",
      "<p><b>Modul &gt; Renten</b> (Umschalt+R) zeigt die Instrumente auf Anleihen: Optionen, "
-     "Futures, Anleihen und die Abrechnung von Futures.</p>"},
+     "Futures, Anleihen und die Abrechnung von Futures. "
+     "Zeigt das Fenster dieses Modul schon, bleiben Formular und Eingaben, wie sie sind; "
+     "ein leeres Formular gibt <b>Datei &gt; Neu</b>.</p>"},
     {185, "Modul Devisen",
      "<p><b>Modul &gt; Devisen</b> (Umschalt+D) zeigt die Instrumente auf Währungen: Option, "
-     "Future, Option auf Future und Devisentermingeschäft.</p>"},
+     "Future, Option auf Future und Devisentermingeschäft. "
+     "Zeigt das Fenster dieses Modul schon, bleiben Formular und Eingaben, wie sie sind; "
+     "ein leeres Formular gibt <b>Datei &gt; Neu</b>.</p>"},
     {190, "Modul Waren",
      "<p><b>Modul &gt; Waren</b> (Umschalt+W) zeigt die Instrumente auf Waren: Option, Future "
-     "und Option auf Future.</p>"},
+     "und Option auf Future. "
+     "Zeigt das Fenster dieses Modul schon, bleiben Formular und Eingaben, wie sie sind; "
+     "ein leeres Formular gibt <b>Datei &gt; Neu</b>.</p>"},
     {205, "Index", "<p><b>Hilfe &gt; Index</b> zeigt das Verzeichnis aller Hilfethemen.</p>"},
     {210, "Suche Schlüsselwort",
      "<p><b>Hilfe &gt; Suche Schlüsselwort</b> (F1) zeigt die Hilfe zu dem Feld des "

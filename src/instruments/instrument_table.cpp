@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "instruments/bond.h"
+#include "instruments/bond_option.h"
 #include "instruments/instrument.h"
 #include "instruments/future_option.h"
 #include "instruments/stock_future.h"
@@ -19,6 +21,8 @@ const auto& Instruments() {
       &stock_option::Definition(),
       &stock_future::Definition(),
       &future_option::Definition(kStockModule),
+      &bond_option::Definition(),
+      &bond::Definition(),
   };
   return table;
 }

@@ -106,6 +106,8 @@ class QtDialog final : public QWidget, public Dialog {
   // Pixel size of the whole dialog, and the left edge of a control in pixels.
   QSize PixelSize() const;
   int ControlLeft(int id) const;
+  // The caption bar spans the part of the dialog the main window shows.
+  void FitCaption(int visibleWidth) const;
   // Height of the dialog's own caption bar (0 without one).
   int CaptionHeight() const;
 
@@ -118,6 +120,9 @@ class QtDialog final : public QWidget, public Dialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The event of a control, handed to the receiver; true when it goes no further.
+  bool FilterControlEvent(QtControl* control, QEvent* event);
+  void Notify(int id, Notification notification);
   void MoveFocus(int id);
   void ClickRadio(QtControl& radio);
 

@@ -1,8 +1,11 @@
 #include "shell/instrument_forms.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "shell/form_table.h"
+#include "windows/bond_option_window.h"
+#include "windows/bond_window.h"
 #include "windows/stock_future_option_window.h"
 #include "windows/stock_future_window.h"
 #include "windows/stock_option_window.h"
@@ -11,23 +14,13 @@ namespace qvk {
 
 namespace {
 
-using FormConstructor = InstrumentWindow* (*)(const FormContext&);
-
-template <class Form>
-InstrumentWindow* Construct(const FormContext& context) {
-  return new Form(context);
-}
-
-struct FormEntry {
-  std::string_view resourceName;
-  FormConstructor construct;
-};
-
-// The forms built so far; the others follow with their instruments.
+// One line per form.
 constexpr FormEntry kForms[] = {
-    {"QVK_AKTIEN_OPTION", &Construct<StockOptionWindow>},
-    {"QVK_AKTIEN_FUTURE", &Construct<StockFutureWindow>},
-    {"QVK_AKTIEN_OF", &Construct<StockFutureOptionWindow>},
+    {"QVK_AKTIEN_OPTION", &ConstructForm<StockOptionWindow>},
+    {"QVK_RENTEN_OPTION", &ConstructForm<BondOptionWindow>},
+    {"QVK_RENTEN_ANLEIHE", &ConstructForm<BondWindow>},
+    {"QVK_AKTIEN_FUTURE", &ConstructForm<StockFutureWindow>},
+    {"QVK_AKTIEN_OF", &ConstructForm<StockFutureOptionWindow>},
 };
 
 const FormEntry* FindForm(std::string_view resourceName) {
@@ -38,7 +31,7 @@ const FormEntry* FindForm(std::string_view resourceName) {
 
 class InstrumentForm final : public ShellForm {
  public:
-  explicit InstrumentForm(InstrumentWindow* form) : form_(form) {}
+  explicit InstrumentForm(FormPtr form) : form_(std::move(form)) {}
 
   bool CreateDialogWindow() override {
     form_->Create();
@@ -47,13 +40,22 @@ class InstrumentForm final : public ShellForm {
   Dialog& FormDialog() override { return form_->GetDialog(); }
   bool OnCommand(int command) override { return form_->OnCommand(command); }
   void ShowFieldHelp() override { form_->ShowFieldHelp(); }
+  void StoreFields() override { form_->StoreFields(); }
+  void ClearResult() override { form_->ClearResult(); }
   bool FocusedIsInputField() const override {
     FormField* field = form_->FocusedControl();
     return dynamic_cast<RealEdit*>(field) != nullptr || dynamic_cast<DateEdit*>(field) != nullptr;
   }
   void SaveFocus() override { savedFocus_ = form_->GetDialog().FocusedId(); }
   void RestoreFocus() override {
-    if (savedFocus_ != 0) form_->GetDialog().SetFocus(savedFocus_);
+    // While the window was inactive the form may have moved the focus itself (a field
+    // message names the field to correct, and the box took the activation): that choice
+    // stands, the remembered control does not come back over it.
+    Dialog& dialog = form_->GetDialog();
+    const int focused = dialog.FocusedId();
+    const int target = focused != 0 && focused != savedFocus_ ? focused : savedFocus_;
+    savedFocus_ = 0;
+    if (target != 0) dialog.SetFocus(target);
   }
 
  private:
@@ -62,6 +64,8 @@ class InstrumentForm final : public ShellForm {
 };
 
 }  // namespace
+
+std::span<const FormEntry> InstrumentFormTable() { return kForms; }
 
 bool IsFormAvailable(std::string_view resourceName) {
   return FindForm(resourceName) != nullptr;

@@ -7,6 +7,7 @@
 
 #include "resources/main_window.h"
 #include "resources/string_table.h"
+#include "shell/file_commands.h"
 #include "shell/form_table.h"
 #include "storage/instrument_record.h"
 
@@ -20,9 +21,10 @@ constexpr int kDefaultsNotOpenedString = 85;
 constexpr int kDefaultsNotWrittenString = 86;
 constexpr int kOutOfMemoryString = 87;
 constexpr int kLowMemoryString = 112;
+constexpr int kInternalErrorString = 121;
 
-// The file and import commands, present in the menu but not available yet.
-constexpr int kUnavailableCommands[] = {105, 106, 107, 109, 104, 110};
+// The import command, present in the menu but not available yet.
+constexpr int kUnavailableCommands[] = {110};
 
 struct MenuHelpEntry {
   int command;
@@ -207,8 +209,15 @@ void MainWindow::OnFrameCommand(int command) {
   if (form_ && form_->OnCommand(command)) return;
   if (const int module = CommandModule(command); module >= 0) {
     // A form's "Art" list stores the fields, sets the kind and posts its own module's command;
-    // such a switch keeps what the user entered. Any other module command starts afresh.
-    const bool kindSwitch = form_ && module == state_.module && state_.kind != formKind_;
+    // such a switch keeps what the user entered. The module and kind on screen already (the
+    // menu item or its accelerator, a capital letter typed into a field) keep the form as it
+    // is; "&Neu" starts afresh. Another module starts afresh.
+    const bool sameModule = form_ && module == state_.module;
+    if (sameModule && state_.kind == formKind_) {
+      services_.frame.CheckMenuItem(command, true);  // a chosen item would lose its mark
+      return;
+    }
+    const bool kindSwitch = sameModule;
     state_.module = static_cast<std::uint8_t>(module);
     if (!BuildForm(kindSwitch)) Close();
     return;
@@ -253,6 +262,7 @@ void MainWindow::OnFrameCommand(int command) {
       ShowAboutBox();
       break;
     default:
+      RunFileCommand(*this, command);
       break;
   }
 }
@@ -301,6 +311,19 @@ void MainWindow::OnActivation(bool active) {
 
 void MainWindow::OnSystemClose() {
   open_ = false;
+}
+
+void MainWindow::OnEventFailure(EventFailure failure) {
+  // The abandoned event may have left the hourglass on or the form undrawn.
+  services_.cursor.SetCursor(Cursor::Arrow);
+  if (form_) form_->FormDialog().SetRedraw(true);
+  if (failure == EventFailure::OutOfMemory) {
+    ShowError(kLowMemoryString);
+    Close();
+    return;
+  }
+  // The form and everything typed into it stay as they are.
+  ShowError(kInternalErrorString);
 }
 
 void MainWindow::Close() {

@@ -40,7 +40,8 @@ void FormField::SelectFirstCharacters() const {
 bool FormField::ReportInvalid(std::string_view fallback, std::string_view caption,
                               bool selectAll) const {
   const std::optional<std::string_view> text = LoadString(definition_.messageId);
-  form_.Messages().Show(text ? *text : fallback, caption, MessageIcon::None, MessageButtons::Ok);
+  form_.Messages().Show(text ? *text : fallback, caption, MessageIcon::Information,
+                        MessageButtons::Ok);
   form_.GetDialog().SetFocus(definition_.id);
   if (selectAll) Window().SetSelection({0, Length(Window())});
   return false;

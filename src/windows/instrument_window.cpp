@@ -19,6 +19,7 @@ constexpr int kIterationsMirror = 70;  // position = 70 - iterations
 constexpr int kDividendSlots = 4;
 constexpr int kDefaultHelpContext = 810;
 constexpr int kSensitivityCount = 6;
+constexpr std::size_t kSensitivityTextLimit = 10;  // FormatSensitivity never gives more
 
 constexpr std::string_view kApproximationModel = "Analytisches Approximationsmodell";
 
@@ -59,6 +60,12 @@ void InstrumentWindow::Create() {
       field->Window().SetTextLimit(RealEdit::kTextLimit);
     } else if (dynamic_cast<DateEdit*>(field.get()) != nullptr) {
       field->Window().SetTextLimit(static_cast<int>(DecodeUtf8(ShortDateFormat()).size()));
+    }
+  }
+  // The sensitivity values: the platform makes their statics wide enough for the longest.
+  for (int i = 0; i < kSensitivityCount; ++i) {
+    if (Control* value = dialog_->Find(kFirstSensitivityValueId + i)) {
+      value->SetTextLimit(static_cast<int>(kSensitivityTextLimit));
     }
   }
   SetupWindow();
@@ -431,7 +438,9 @@ void InstrumentWindow::Start() {
       Real(resultFieldId_).SetValue(value);
     }
   }
-  if (passed && State().sensitivitiesWanted == 1 && !sensitivitiesShown_) {
+  // A form without the check box has no sensitivities, whatever a loaded record wishes.
+  if (passed && Has(description_.sensitivitiesCheckId) && State().sensitivitiesWanted == 1 &&
+      !sensitivitiesShown_) {
     Sensitivities values;
     double unused = 0.0;
     if (CalcErrorHook(
@@ -477,18 +486,20 @@ void InstrumentWindow::HideSensitivityValues() {
 }
 
 void InstrumentWindow::SelectResultField(int fieldId, int captionId) {
+  // The colours follow the new ids, so both change before anything is redrawn.
+  const int previousCaption = resultCaptionId_;
   resultFieldId_ = fieldId;
+  resultCaptionId_ = captionId;
   for (const ModeSpec& mode : description_.modes) {
     Item(mode.resultFieldId).Redraw();
     Item(mode.resultFieldId).SetVisible(true);
   }
-  for (int caption : {resultCaptionId_, captionId}) {
+  for (int caption : {previousCaption, captionId}) {
     if (Control* control = dialog_->Find(caption)) {
       control->Redraw();
       control->SetVisible(true);
     }
   }
-  resultCaptionId_ = captionId;
   if (!AllFieldsValid()) {
     resultShown_ = true;
     ClearResult();
@@ -510,8 +521,9 @@ void InstrumentWindow::SelectMode(const ModeSpec& mode) {
 std::string InstrumentWindow::FormatSensitivity(double x) {
   std::string text = FormatReal(x, 4);
   const std::u32string characters = DecodeUtf8(text);
-  if (characters.find(DecimalSeparator()) != std::u32string::npos && characters.size() > 10) {
-    text = EncodeUtf8(characters.substr(0, 9));
+  if (characters.find(DecimalSeparator()) != std::u32string::npos &&
+      characters.size() > kSensitivityTextLimit) {
+    text = EncodeUtf8(characters.substr(0, kSensitivityTextLimit - 1));
   }
   return text;
 }
@@ -549,6 +561,7 @@ void InstrumentWindow::OnSensitivitiesCheck() {
 // ---- Models, kinds, dividends, iterations
 
 void InstrumentWindow::FillModelList() {
+  if (!Has(description_.modelComboId)) return;  // a form without models (the bond)
   Control& models = Item(description_.modelComboId);
   models.ClearItems();
   const int europeanId = description_.europeanRadioId;
@@ -602,6 +615,14 @@ void InstrumentWindow::ShowConstantYield() {
 
 void InstrumentWindow::ShowIterations(bool shown) {
   SetVisible({kIterationsScrollId, kIterationsCaptionId, kIterationsTextId}, shown);
+}
+
+void InstrumentWindow::SetVisible(std::initializer_list<int> ids, bool visible) {
+  SetVisible(std::span<const int>(ids.begin(), ids.size()), visible);
+}
+
+void InstrumentWindow::SetEnabled(std::initializer_list<int> ids, bool enabled) {
+  SetEnabled(std::span<const int>(ids.begin(), ids.size()), enabled);
 }
 
 void InstrumentWindow::SetVisible(std::span<const int> ids, bool visible) {

@@ -208,12 +208,8 @@ class InstrumentWindow : public DialogEvents {
   // The mode radio checked at the last exchange (the first mode when none).
   const ModeSpec& CheckedMode();
   void SelectMode(const ModeSpec& mode);
-  void SetVisible(std::initializer_list<int> ids, bool visible) {
-    SetVisible(std::span<const int>(ids.begin(), ids.size()), visible);
-  }
-  void SetEnabled(std::initializer_list<int> ids, bool enabled) {
-    SetEnabled(std::span<const int>(ids.begin(), ids.size()), enabled);
-  }
+  void SetVisible(std::initializer_list<int> ids, bool visible);
+  void SetEnabled(std::initializer_list<int> ids, bool enabled);
   void SetVisible(std::span<const int> ids, bool visible);
   void SetEnabled(std::span<const int> ids, bool enabled);
   bool Has(int id) const { return dialog_ != nullptr && dialog_->Find(id) != nullptr; }
@@ -259,13 +255,22 @@ struct FormDeleter {
 };
 using FormPtr = std::unique_ptr<InstrumentWindow, FormDeleter>;
 
-// Constructs a form and creates its dialog; the form is destroyed by its protocol when the
+// Constructs a form without its dialog; the form is destroyed by its protocol when the
 // pointer lets it go.
 template <class Form>
+FormPtr ConstructForm(const FormContext& context) {
+  return FormPtr(new Form(context));
+}
+
+// Constructs a form and creates its dialog.
+template <class Form>
 FormPtr MakeForm(const FormContext& context) {
-  FormPtr form(new Form(context));
+  FormPtr form = ConstructForm<Form>(context);
   form->Create();
   return form;
 }
+
+// Builds a form of one class (ConstructForm<Form>); the form tables list them.
+using FormConstructor = FormPtr (*)(const FormContext& context);
 
 }  // namespace qvk

@@ -40,9 +40,12 @@ class QtEnvironment final : public ::testing::Environment {
     static int argc = 1;
     static char name[] = "gui_tests";
     static char* argv[] = {name, nullptr};
+    // The C locale: the program's texts, Qt's own ones included, are German all the same.
+    setenv("LC_ALL", "C", 1);
     application_ = std::make_unique<QApplication>(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     SetProgramIcon(ProgramIconPng());
+    PrepareDesktop();
   }
   void TearDown() override { application_.reset(); }
 
@@ -111,20 +114,30 @@ TEST_F(DesktopTest, AcceleratorsArriveWhileAFieldHasTheFocus) {
   EXPECT_TRUE(Edit(124)->text().isEmpty());
   EXPECT_EQ(frame_->windowTitle(), "QVK: AKTIEN - <unbenannt>");
 
+  // "&Aktien" names the form on screen: the form and its values stay, whether Shift+A is
+  // pressed or a capital "A" typed into a field.
   ClickInto(124);
   Type("100");
   before = &FormDialog();
-  Key(Qt::Key_A, Qt::ShiftModifier);  // "&Aktien" rebuilds the form
-  EXPECT_NE(&FormDialog(), before);
+  Key(Qt::Key_A, Qt::ShiftModifier);
+  QTest::sendKeyEvent(QTest::KeyAction::Click, Focused(), Qt::Key_A, QStringLiteral("A"),
+                      Qt::ShiftModifier);
+  frame_->MenuAction(100)->trigger();
+  EXPECT_EQ(&FormDialog(), before);
+  EXPECT_EQ(Edit(124)->text(), "100");
   EXPECT_TRUE(frame_->MenuAction(100)->isChecked());
 
-  // Ctrl+F1 is "&Bedienung"; Shift+R belongs to a disabled item and does nothing.
+  // Ctrl+F1 is "&Bedienung"; Shift+W belongs to a disabled item and does nothing.
   Key(Qt::Key_F1, Qt::ControlModifier);
   EXPECT_EQ(platform_.HelpRequests().back(), (HelpRequest{HelpRequestKind::Context, 10}));
   before = &FormDialog();
-  Key(Qt::Key_R, Qt::ShiftModifier);
+  Key(Qt::Key_W, Qt::ShiftModifier);
   EXPECT_EQ(&FormDialog(), before);
-  EXPECT_FALSE(frame_->MenuAction(101)->isEnabled());
+  EXPECT_FALSE(frame_->MenuAction(103)->isEnabled());
+  // Shift+R is "&Renten": the bond option form.
+  Key(Qt::Key_R, Qt::ShiftModifier);
+  EXPECT_NE(&FormDialog(), before);
+  EXPECT_TRUE(frame_->MenuAction(101)->isChecked());
 }
 
 TEST_F(DesktopTest, F1InAnOpenMenuShowsTheHelpOfTheItemInsteadOfRunningIt) {

@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "form_host.h"
+#include "resources/stock_option_ids.h"
 #include "resources/string_table.h"
 
 namespace qvk {
 namespace {
+
+namespace ids = stock_option_dialog;
 
 struct StockOptionForm : ::testing::Test {
   FormHost<StockOptionWindow> form;
@@ -248,7 +251,7 @@ TEST_F(StockOptionForm, IterationsAreShownForTheBinomialModelsOnly) {
            {"Analytisches Approximationsmodell", false},
            {"Black/Scholes-Modell", false}}) {
     form.user->Choose(kModelComboId, model);
-    for (int id : {165, 150, 149}) EXPECT_EQ(form[id].IsVisible(), shown) << model << id;
+    for (int id : {ids::kIterationsScroll, ids::kIterationsLabel, ids::kIterations}) EXPECT_EQ(form[id].IsVisible(), shown) << model << id;
   }
   form.user->Choose(kModelComboId, "Binomialmodell");
   EXPECT_EQ(form[165].Range(), (ScrollRange{15, 55}));
@@ -285,10 +288,10 @@ TEST_F(StockOptionForm, TheDividendScrollBarKeepsEachAmountInItsSlot) {
 
 TEST_F(StockOptionForm, TheConstantYieldReplacesTheDiscreteDividends) {
   form.user->Click(167);
-  for (int id : {166, 161, 164, 160, 162, 141, 136, 142, 138, 139}) {
+  for (int id : ids::kDiscreteDividendControls) {
     EXPECT_FALSE(form[id].IsVisible()) << id;
   }
-  for (int id : {168, 169, 170}) EXPECT_TRUE(form[id].IsVisible()) << id;
+  for (int id : ids::kYieldControls) EXPECT_TRUE(form[id].IsVisible()) << id;
   // Required while checked.
   EnterReferenceCase();
   form.Enter(169, "");

@@ -12,6 +12,8 @@
 #include <tuple>
 #include <vector>
 
+#include "calculators/bond_arithmetic.h"
+#include "calculators/bond_option.h"
 #include "calculators/future_option.h"
 #include "calculators/stock_future.h"
 #include "calculators/stock_option.h"
@@ -19,6 +21,9 @@
 #include "form_host.h"
 #include "instruments/instrument.h"
 #include "instruments/stock_option.h"
+#include "resources/stock_option_ids.h"
+#include "windows/bond_option_window.h"
+#include "windows/bond_window.h"
 #include "windows/stock_future_option_window.h"
 #include "windows/stock_future_window.h"
 #include "windows/stock_option_window.h"
@@ -28,7 +33,7 @@ namespace {
 
 struct ValuationRow {
   std::string name;
-  FormMaker make;
+  FormConstructor make;
   std::function<void(BasicFormHost&)> enter;  // types the inputs, chooses model and mode
   int resultFieldId = 0;
   int decimals = 0;
@@ -38,6 +43,8 @@ struct ValuationRow {
 };
 
 // ---- Stock option
+
+namespace ids = stock_option_dialog;
 
 StockOptionInputs StockInputs(bool put, bool dividends, bool quarterly, double yieldPercent) {
   StockOptionInputs in;
@@ -99,7 +106,9 @@ std::vector<ValuationRow> StockOptionRows() {
     int resultField;
     int decimals;
   };
-  const Mode modes[] = {{111, 107, 2}, {112, 124, 2}, {110, 114, 4}};
+  const Mode modes[] = {{ids::kTheoreticalValueMode, ids::kValue, 2},
+                        {ids::kImpliedPriceMode, ids::kSpot, 2},
+                        {ids::kImpliedVolatilityMode, ids::kVolatility, 4}};
   // Two annual dividends before expiry: the binomial model values them as cash, the yield
   // model as a proportion; quarterly, five dividends fall before expiry. The constant yield
   // is offered with the approximation and the closed form only.
@@ -121,52 +130,176 @@ std::vector<ValuationRow> StockOptionRows() {
           StockOptionInputs in =
               StockInputs(put, variant.dividends, variant.quarterly, variant.constantYield ? 3.0 : -1.0);
           // The result field is left empty (the form does not let the user into it).
-          if (mode.radio == 111) in.optionValue = kEmptyReal;
-          if (mode.radio == 112) in.spot = kEmptyReal;
-          if (mode.radio == 110) in.volatility = kEmptyReal / 100;
+          if (mode.radio == ids::kTheoreticalValueMode) in.optionValue = kEmptyReal;
+          if (mode.radio == ids::kImpliedPriceMode) in.spot = kEmptyReal;
+          if (mode.radio == ids::kImpliedVolatilityMode) in.volatility = kEmptyReal / 100;
           ValuationRow row;
           row.name = std::string("stock option, ") + variant.name + ", " + model.name +
                      (put ? ", put" : ", call") + ", mode " + std::to_string(mode.radio);
-          row.make = &MakeForm<StockOptionWindow>;
+          row.make = &ConstructForm<StockOptionWindow>;
           row.resultFieldId = mode.resultField;
           row.decimals = mode.decimals;
           row.enter = [=](BasicFormHost& form) {
-            if (put) form.user->Click(157);
+            if (put) form.user->Click(ids::kPut);
             form.user->Click(mode.radio);
-            for (const auto& [id, text] : {std::pair<int, const char*>{124, "500"},
-                                           {116, "550"},
-                                           {118, "10.11.1991"},
-                                           {120, "31.12.1992"},
-                                           {122, "10,505"},
-                                           {114, "25,38"},
-                                           {107, "60"}}) {
+            for (const auto& [id, text] : {std::pair<int, const char*>{ids::kSpot, "500"},
+                                           {ids::kStrike, "550"},
+                                           {ids::kCalculationDate, "10.11.1991"},
+                                           {ids::kExpiryDate, "31.12.1992"},
+                                           {ids::kRate, "10,505"},
+                                           {ids::kVolatility, "25,38"},
+                                           {ids::kValue, "60"}}) {
               if (id != mode.resultField) form.Enter(id, text);
             }
-            if (variant.quarterly) form.user->Click(139);
+            if (variant.quarterly) form.user->Click(ids::kQuarterly);
             if (variant.dividends) {
-              form.Enter(164, "2,5");
-              form.Enter(136, "15.12.1991");
-              form.user->Scroll(166, ScrollAction::LineUp);
-              form.Enter(164, "3");
+              form.Enter(ids::kDividend, "2,5");
+              form.Enter(ids::kNextDividendDate, "15.12.1991");
+              form.user->Scroll(ids::kDividendScroll, ScrollAction::LineUp);
+              form.Enter(ids::kDividend, "3");
             }
             if (variant.constantYield) {
-              form.user->Click(167);
-              form.Enter(169, "3");
+              form.user->Click(ids::kConstantYield);
+              form.Enter(ids::kYield, "3");
             }
             form.user->Choose(kModelComboId, model.name);
-            if (mode.radio == 111) form.user->Click(kSensitivitiesCheckId);
+            if (mode.radio == ids::kTheoreticalValueMode) form.user->Click(kSensitivitiesCheckId);
           };
           switch (mode.radio) {
-            case 111: row.direct = [=] { return model.value(in, put); }; break;
-            case 112: row.direct = [=] { return model.impliedPrice(in); }; break;
+            case ids::kTheoreticalValueMode: row.direct = [=] { return model.value(in, put); }; break;
+            case ids::kImpliedPriceMode: row.direct = [=] { return model.impliedPrice(in); }; break;
             default: row.direct = [=] { return model.impliedVolatility(in) * 100; }; break;
           }
-          if (mode.radio == 111) {
+          if (mode.radio == ids::kTheoreticalValueMode) {
             row.directSensitivities = [=](Sensitivities& s) { model.sensitivities(in, s); };
           }
           rows.push_back(std::move(row));
         }
       }
+    }
+  }
+  return rows;
+}
+
+// ---- Bond option and bond
+
+std::vector<ValuationRow> BondOptionRows() {
+  struct Mode {
+    int radio;
+    int resultField;
+    int decimals;
+  };
+  const Mode modes[] = {{159, 107, 4}, {160, 124, 2}, {161, 174, 4}};
+  struct Model {
+    const char* name;
+    bool european;
+    double (*value)(const BondOptionInputs&);
+    double (*impliedPrice)(const BondOptionInputs&);
+    double (*impliedVolatility)(const BondOptionInputs&);
+    double (*sensitivities)(const BondOptionInputs&, Sensitivities&);
+  };
+  // The closed form as the european list offers it and as the american list does.
+  const Model models[] = {
+      {"Garman-Kohlhagen-Modell", true, &BondOptionValue, &BondOptionImpliedPrice,
+       &BondOptionImpliedVolatility, &BondOptionSensitivities},
+      {"Garman-Kohlhagen-Modell", false, &BondOptionValue, &BondOptionImpliedPrice,
+       &BondOptionImpliedVolatility, &BondOptionSensitivities},
+      {"Analytisches Approximationsmodell", false, &ApproximationBondOptionValue,
+       &ApproximationBondOptionImpliedPrice, &ApproximationBondOptionImpliedVolatility,
+       &ApproximationBondOptionSensitivities},
+  };
+  std::vector<ValuationRow> rows;
+  for (const Model& model : models) {
+    for (bool put : {false, true}) {
+      for (const bool semiAnnual : {false, true}) {
+        for (const Mode& mode : modes) {
+          BondOptionInputs in;
+          in.optionType = put ? OptionType::Put : OptionType::Call;
+          in.price = 103.0 / 100;
+          in.nominal = 100000.0;
+          in.coupon = 8.0 / 100;
+          in.strike = 102.0 / 100;
+          in.volatility = 6.0 / 100;
+          in.rate = 7.0 / 100;
+          in.optionValue = put ? 2100.0 : 2600.0;
+          in.calcDate = DateToDayNumber(1, 3, 1993);
+          in.expiryDate = DateToDayNumber(1, 3, 1994);
+          in.maturity = DateToDayNumber(15, 7, 2002);
+          in.frequency = semiAnnual ? CouponFrequency::SemiAnnual : CouponFrequency::Annual;
+          if (mode.radio == 159) in.optionValue = kEmptyReal;
+          if (mode.radio == 160) in.price = kEmptyReal / 100;
+          if (mode.radio == 161) in.volatility = kEmptyReal / 100;
+          ValuationRow row;
+          row.name = std::string("bond option, ") + model.name +
+                     (model.european ? ", european" : ", american") + (put ? ", put" : ", call") +
+                     (semiAnnual ? ", half-yearly" : ", yearly") + ", mode " +
+                     std::to_string(mode.radio);
+          row.make = &MakeForm<BondOptionWindow>;
+          row.resultFieldId = mode.resultField;
+          row.decimals = mode.decimals;
+          const std::string value = put ? "2100" : "2600";
+          row.enter = [=](BasicFormHost& form) {
+            if (put) form.user->Click(172);
+            if (model.european) form.user->Click(169);
+            if (semiAnnual) form.user->Click(179);
+            form.user->Click(mode.radio);
+            for (const auto& [id, text] : {std::pair<int, std::string>{124, "103"},
+                                           {182, "100000"},
+                                           {184, "8"},
+                                           {187, "15.07.2002"},
+                                           {116, "102"},
+                                           {118, "01.03.1993"},
+                                           {120, "01.03.1994"},
+                                           {173, "7"},
+                                           {174, "6"},
+                                           {107, value}}) {
+              if (id != mode.resultField) form.Enter(id, text);
+            }
+            form.user->Choose(156, model.name);
+            if (mode.radio == 159) form.user->Click(157);
+          };
+          switch (mode.radio) {
+            case 159: row.direct = [=] { return model.value(in); }; break;
+            case 160: row.direct = [=] { return model.impliedPrice(in) * 100; }; break;
+            default: row.direct = [=] { return model.impliedVolatility(in) * 100; }; break;
+          }
+          if (mode.radio == 159) {
+            row.directSensitivities = [=](Sensitivities& s) { model.sensitivities(in, s); };
+          }
+          rows.push_back(std::move(row));
+        }
+      }
+    }
+  }
+  return rows;
+}
+
+std::vector<ValuationRow> BondRows() {
+  std::vector<ValuationRow> rows;
+  const DayNumber calculation = DateToDayNumber(1, 3, 1993);
+  const DayNumber maturity = DateToDayNumber(15, 7, 2002);
+  for (int frequency = 0; frequency < 3; ++frequency) {
+    const auto coupons = static_cast<CouponFrequency>(frequency);
+    for (const bool yieldMode : {false, true}) {
+      ValuationRow row;
+      row.name = "bond, frequency " + std::to_string(frequency) + (yieldMode ? ", yield" : ", price");
+      row.make = &MakeForm<BondWindow>;
+      row.resultFieldId = yieldMode ? 173 : 124;
+      row.decimals = yieldMode ? 4 : 2;
+      row.enter = [=](BasicFormHost& form) {
+        form.user->Click(187 + frequency);
+        if (yieldMode) form.user->Click(161);
+        form.Enter(184, "8");
+        form.Enter(176, "15.07.2002");
+        form.Enter(118, "01.03.1993");
+        form.Enter(yieldMode ? 124 : 173, yieldMode ? "103,22" : "7,5");
+      };
+      if (yieldMode) {
+        row.direct = [=] { return BondImpliedYield(1.0322, 0.08, calculation, maturity, coupons) * 100; };
+      } else {
+        row.direct = [=] { return BondPriceFromYield(0.08, 0.075, calculation, maturity, coupons) * 100; };
+      }
+      rows.push_back(std::move(row));
     }
   }
   return rows;
@@ -204,7 +337,7 @@ std::vector<ValuationRow> StockFutureRows() {
       in.deliveryDate = DateToDayNumber(31, 12, 1992);
       ValuationRow row;
       row.name = std::string("stock future, ") + name + ", mode " + std::to_string(mode.radio);
-      row.make = &MakeForm<StockFutureWindow>;
+      row.make = &ConstructForm<StockFutureWindow>;
       row.resultFieldId = mode.resultField;
       row.decimals = mode.decimals;
       row.enter = [=, dividends = dividends](BasicFormHost& form) {
@@ -278,7 +411,7 @@ std::vector<ValuationRow> StockFutureOptionRows() {
         ValuationRow row;
         row.name = std::string("option on a stock future, ") + model.name +
                    (put ? ", put" : ", call") + ", mode " + std::to_string(radio);
-        row.make = &MakeForm<StockFutureOptionWindow>;
+        row.make = &ConstructForm<StockFutureOptionWindow>;
         row.resultFieldId = resultField;
         row.decimals = 4;
         row.enter = [=, radio = radio, resultField = resultField](BasicFormHost& form) {
@@ -316,8 +449,8 @@ std::vector<ValuationRow> StockFutureOptionRows() {
 
 std::vector<ValuationRow> AllRows() {
   std::vector<ValuationRow> rows = StockOptionRows();
-  for (auto more : {StockFutureRows(), StockFutureOptionRows()}) {
-    for (ValuationRow& row : more) rows.push_back(std::move(row));
+  for (auto more : {BondOptionRows(), BondRows(), StockFutureRows(), StockFutureOptionRows()}) {
+    rows.insert(rows.end(), more.begin(), more.end());
   }
   return rows;
 }
@@ -340,9 +473,9 @@ TEST(ValuationTable, TheLayerEqualsTheCalculatorAndTheFormShowsItRounded) {
 
     double direct = 0.0;
     ASSERT_TRUE(CalculationGuard::Run(row.direct, direct));
-    // The main window sets the kind of the form it builds; the host does not.
-    const FormDescription& description = form.form->Description();
-    const InstrumentDefinition* definition = FindInstrument(description.module, description.kind);
+    // The form's own kind: the host does not set the kind as the main window does.
+    const InstrumentDefinition* definition =
+        FindInstrument(form.form->Description().module, form.form->Description().kind);
     ASSERT_NE(definition, nullptr);
     double layered = 0.0;
     ASSERT_TRUE(CalculationGuard::Run(
