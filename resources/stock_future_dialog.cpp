@@ -53,7 +53,7 @@ constexpr std::array kOwnControls = {
     NextRadio(157, "Vierteljährlich", {142, 119, 62, 10}),
 };
 
-constexpr auto kControls = Join(kOwnControls, SensitivityColumn(218, 38));
+constexpr auto kControls = Join(kOwnControls, SensitivityColumn(218));
 
 }  // namespace
 

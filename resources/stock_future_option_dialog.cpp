@@ -53,7 +53,7 @@ constexpr std::array kOwnControls = {
     Button(500, "Start", {180, 124, 40, 18}, kStyleDefaultButton),
 };
 
-constexpr auto kControls = Join(kOwnControls, SensitivityColumn(222, 37, 26));
+constexpr auto kControls = Join(kOwnControls, SensitivityColumn(222));
 
 }  // namespace
 

@@ -3,14 +3,14 @@
 #include <array>
 
 #include "engine/calculation_guard.h"
-#include "instruments/search_ranges.h"
+#include "instruments/option_operations.h"
 #include "state/instrument_codes.h"
 
 namespace qvk::future_option {
 
 namespace {
 
-using search_ranges::kPercent;
+constexpr double kPercent = 100.0;
 
 constexpr InputDefinition kInputs[] = {
     kFuturePriceInput, kStrikeInput,     kCalculationDateInput, kExpiryDateInput,
@@ -36,22 +36,15 @@ constexpr DateRule kExpiryRules[] = {
     {kExpiryDate, kCalculationDate, false, 42, kMaxDaysToExpiry, 45},
 };
 
-// The calculator operations of one model.
-struct ModelOperations {
-  double (*value)(const FutureOptionInputs&);
-  double (*impliedPrice)(const FutureOptionInputs&);
-  double (*impliedVolatility)(const FutureOptionInputs&);  // a fraction
-  double (*sensitivities)(const FutureOptionInputs&, Sensitivities&);
-  SearchRange volatilityRange;  // percent
-};
+using ModelOperations = OptionOperations<FutureOptionInputs>;
 
 const ModelOperations kBlackOperations{
     &BlackFutureOptionValue, &BlackFutureOptionImpliedPrice, &BlackFutureOptionImpliedVolatility,
-    &BlackFutureOptionSensitivities, search_ranges::kClosedFormVolatility};
+    &BlackFutureOptionSensitivities, kClosedFormVolatilityRange};
 const ModelOperations kApproximationOperations{
     &ApproximationFutureOptionValue, &ApproximationFutureOptionImpliedPrice,
     &ApproximationFutureOptionImpliedVolatility, &ApproximationFutureOptionSensitivities,
-    search_ranges::kApproximationVolatility};
+    kApproximationVolatilityRange};
 
 const ModelOperations& Operations(std::uint8_t model) {
   if (model == kBlack) return kBlackOperations;
@@ -69,18 +62,7 @@ std::optional<CheckFailure> Check(const InstrumentState& state) {
 }
 
 double Calculate(const InstrumentState& state, std::uint8_t calcMode) {
-  const ModelOperations& operations = Operations(state.model);
-  const FutureOptionInputs inputs = CalculatorInputs(state);
-  switch (calcMode) {
-    case kTheoreticalValue:
-      return operations.value(inputs);
-    case kImpliedPrice:
-      return operations.impliedPrice(inputs);
-    case kImpliedVolatility:
-      return operations.impliedVolatility(inputs) * kPercent;
-    default:
-      throw CalculationError("the option on a future has no such mode");
-  }
+  return CalculateOptionMode(Operations(state.model), CalculatorInputs(state), calcMode);
 }
 
 void Sensitivities(const InstrumentState& state, qvk::Sensitivities& values) {
@@ -88,8 +70,7 @@ void Sensitivities(const InstrumentState& state, qvk::Sensitivities& values) {
 }
 
 SearchRange Range(const InstrumentState& state, std::uint8_t calcMode) {
-  return calcMode == kImpliedPrice ? search_ranges::kPrice
-                                   : Operations(state.model).volatilityRange;
+  return OptionSearchRange(Operations(state.model), calcMode);
 }
 
 constexpr InstrumentDefinition MakeDefinition(std::uint8_t module) {

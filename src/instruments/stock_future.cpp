@@ -1,8 +1,7 @@
 #include "instruments/stock_future.h"
 
-#include <limits>
-
 #include "engine/calculation_guard.h"
+#include "instruments/engine_search_ranges.h"
 #include "state/instrument_codes.h"
 
 namespace qvk::stock_future {
@@ -43,7 +42,6 @@ constexpr DateRule kDeliveryRules[] = {
 };
 
 constexpr double kPercent = 100.0;
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 std::optional<CheckFailure> Check(const InstrumentState& state) {
   if (auto failure = CheckDateRules(kDeliveryRules, state)) return failure;
@@ -69,11 +67,10 @@ void Sensitivities(const InstrumentState& state, qvk::Sensitivities& values) {
   StockFutureSensitivities(CalculatorInputs(state), values);
 }
 
-// Both are closed or Newton solutions without clamps: only a spot of 0 or below, or a rate of
-// -100 % or below, is no answer.
-SearchRange Range(const InstrumentState& /*state*/, std::uint8_t calcMode) {
-  return calcMode == kImpliedRate ? SearchRange{-kPercent, kInfinity, 0.0}
-                                  : SearchRange{0.0, kInfinity, 0.0};
+// The implied spot is solved in closed form, the implied rate by Newton steps without a clamp:
+// neither has an interval whose end could stand for no solution.
+SearchRange Range(const InstrumentState& /*state*/, std::uint8_t /*calcMode*/) {
+  return kClosedFormSolution;
 }
 
 const InstrumentDefinition kDefinition{

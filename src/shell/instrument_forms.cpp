@@ -6,6 +6,10 @@
 #include "shell/form_table.h"
 #include "windows/bond_option_window.h"
 #include "windows/bond_window.h"
+#include "windows/commodity_future_window.h"
+#include "windows/commodity_option_window.h"
+#include "windows/currency_future_window.h"
+#include "windows/currency_option_window.h"
 #include "windows/stock_future_option_window.h"
 #include "windows/stock_future_window.h"
 #include "windows/stock_option_window.h"
@@ -19,6 +23,11 @@ constexpr FormEntry kForms[] = {
     {"QVK_AKTIEN_OPTION", &ConstructForm<StockOptionWindow>},
     {"QVK_RENTEN_OPTION", &ConstructForm<BondOptionWindow>},
     {"QVK_RENTEN_ANLEIHE", &ConstructForm<BondWindow>},
+    {"QVK_WAREN_OPTION", &ConstructForm<CommodityOptionWindow>},
+    {"QVK_WAREN_FUTURE", &ConstructForm<CommodityFutureWindow>},
+    {"QVK_DEVISEN_OPTION", &ConstructForm<CurrencyOptionWindow>},
+    {"QVK_DEVISEN_FUTURE", &ConstructForm<CurrencyFutureWindow>},
+    {"QVK_DEVISEN_TERMIN", &ConstructForm<ForwardRateOptionWindow>},
     {"QVK_AKTIEN_FUTURE", &ConstructForm<StockFutureWindow>},
     {"QVK_AKTIEN_OF", &ConstructForm<StockFutureOptionWindow>},
 };

@@ -51,6 +51,7 @@ void FormDeleter::operator()(InstrumentWindow* form) const {
 void InstrumentWindow::Create() {
   context_.host.CheckModuleMenuItem(ModuleCommand(description_.module), true);
   State().module = description_.module;
+  State().kind = description_.kind;  // a kind the form does not show becomes its own
   LoadFields();
   BindControls();
   dialog_ = context_.services.dialogs.CreateDialog(description_.dialog, *this);
@@ -222,6 +223,8 @@ void InstrumentWindow::LoadFields() {
   }
   if (!description_.modes.empty()) Slot(description_.modes.front().radioId).checked = true;
   if (!description_.kinds.empty()) {
+    // The list shows the form's own kind, which the record takes whatever it held.
+    state.kind = description_.kind;
     TransferSlot& kinds = Slot(description_.kindComboId);
     for (std::size_t k = 0; k < description_.kinds.size(); ++k) {
       kinds.items.emplace_back(description_.kinds[k].text);
@@ -244,10 +247,11 @@ void InstrumentWindow::LoadFields() {
 }
 
 bool InstrumentWindow::HasIterations() const {
-  // The stock future form uses the id of the iterations scroll bar for its dividend number.
+  // Some forms give the id of the iterations scroll bar to another control: the stock future
+  // to its dividend number, others to a group box.
   if (description_.dividendScrollId == kIterationsScrollId) return false;
   for (const FieldDefinition& definition : description_.fields) {
-    if (definition.id == kIterationsScrollId) return true;
+    if (definition.id == kIterationsScrollId) return definition.fieldClass == FieldClass::ScrollBar;
   }
   return false;
 }
@@ -561,7 +565,7 @@ void InstrumentWindow::OnSensitivitiesCheck() {
 // ---- Models, kinds, dividends, iterations
 
 void InstrumentWindow::FillModelList() {
-  if (!Has(description_.modelComboId)) return;  // a form without models (the bond)
+  if (!Has(description_.modelComboId)) return;  // a form without models
   Control& models = Item(description_.modelComboId);
   models.ClearItems();
   const int europeanId = description_.europeanRadioId;
@@ -613,7 +617,19 @@ void InstrumentWindow::ShowConstantYield() {
   Real(description_.yieldFieldId).SetRequired(constantYield);
 }
 
+void InstrumentWindow::LoadModelList() {
+  InstrumentState& state = State();
+  const InstrumentDefinition& instrument = *description_.instrument;
+  state.model = instrument.loadModel(state);
+  TransferSlot& models = Slot(description_.modelComboId);
+  for (const ModelDefinition& model : instrument.models) {
+    models.items.emplace_back(model.name);
+    if (model.code == state.model) models.selected = static_cast<int>(models.items.size()) - 1;
+  }
+}
+
 void InstrumentWindow::ShowIterations(bool shown) {
+  if (!HasIterations()) return;
   SetVisible({kIterationsScrollId, kIterationsCaptionId, kIterationsTextId}, shown);
 }
 

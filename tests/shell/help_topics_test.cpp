@@ -11,6 +11,8 @@
 #include "shell/main_window.h"
 #include "windows/bond_option_window.h"
 #include "windows/bond_window.h"
+#include "windows/currency_future_window.h"
+#include "windows/currency_option_window.h"
 #include "windows/stock_option_window.h"
 
 namespace qvk {
@@ -41,8 +43,12 @@ TEST(HelpTopicsTest, EveryContextOfTheMenuAndTheStockOptionFormHasATopic) {
   const StockOptionWindow stockOption(context);
   const BondOptionWindow bondOption(context);
   const BondWindow bond(context);
-  for (const InstrumentWindow* form :
-       std::initializer_list<const InstrumentWindow*>{&stockOption, &bondOption, &bond}) {
+  const CurrencyOptionWindow currencyOption(context);
+  const ForwardRateOptionWindow forwardRateOption(context);
+  const CurrencyFutureWindow currencyFuture(context);
+  for (const InstrumentWindow* form : std::initializer_list<const InstrumentWindow*>{
+           &stockOption, &bondOption, &bond, &currencyOption, &forwardRateOption,
+           &currencyFuture}) {
     for (const HelpEntry& entry : form->Description().help) wanted.insert(entry.context);
   }
   EXPECT_EQ(wanted.count(0), 0u);

@@ -18,6 +18,13 @@ const std::vector<std::string> kBondKindTexts = {
     "Option",           "Future/Forward",    "Future (fikt. Anleihe)",
     "Future-Abrechnung", "Option auf Future", "Anleihe"};
 
+double Number(const std::string& text) { return ParseReal(text); }
+
+std::vector<std::string> Items(const Control& combo) {
+  std::vector<std::string> items;
+  for (int i = 0; i < combo.ItemCount(); ++i) items.push_back(combo.ItemText(i));
+  return items;
+}
 
 template <class Form>
 struct BondFormTest : ::testing::Test {

@@ -22,9 +22,10 @@ namespace qvk {
 
 inline const LocaleSettings kGermanLocale{",", ".", "dd.MM.yyyy"};
 
-inline double Number(const std::string& text) { return ParseReal(text); }
+// The number a field shows, and the items of a combo box.
+inline double FieldNumber(const std::string& text) { return ParseReal(text); }
 
-inline std::vector<std::string> Items(const Control& combo) {
+inline std::vector<std::string> ComboItems(const Control& combo) {
   std::vector<std::string> items;
   for (int i = 0; i < combo.ItemCount(); ++i) items.push_back(combo.ItemText(i));
   return items;

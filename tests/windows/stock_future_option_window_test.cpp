@@ -31,10 +31,10 @@ struct StockFutureOptionForm : ::testing::Test {
 };
 
 TEST_F(StockFutureOptionForm, LoadsAsTheOptionOnAFuture) {
-  EXPECT_EQ(Items(form[kKindComboId]),
+  EXPECT_EQ(ComboItems(form[kKindComboId]),
             (std::vector<std::string>{"Option", "Future/Forward", "Option auf Future"}));
   EXPECT_EQ(form[kKindComboId].Text(), "Option auf Future");
-  EXPECT_EQ(form.state.kind, 0);  // the form does not decide the kind; the main window does
+  EXPECT_EQ(form.state.kind, 3);
   EXPECT_TRUE(form[111].IsChecked());
   EXPECT_TRUE(form[156].IsChecked());
   EXPECT_TRUE(form[152].IsChecked());
@@ -78,8 +78,8 @@ TEST_F(StockFutureOptionForm, ValuesInBothModelsWithSensitivities) {
   }
   // The put's Delta in both models is negative, its Gamma and Vega positive.
   EXPECT_EQ(form.Text(210).front(), '-');
-  EXPECT_GT(Number(form.Text(211)), 0.0);
-  EXPECT_GT(Number(form.Text(213)), 0.0);
+  EXPECT_GT(FieldNumber(form.Text(211)), 0.0);
+  EXPECT_GT(FieldNumber(form.Text(213)), 0.0);
 }
 
 TEST_F(StockFutureOptionForm, ImpliedFuturePriceAndVolatilityRoundTripInBothModels) {
@@ -101,13 +101,13 @@ TEST_F(StockFutureOptionForm, ImpliedFuturePriceAndVolatilityRoundTripInBothMode
       EXPECT_EQ(form.Window().TextColour(123), kResultColour);
       form.user->Click(kSensitivitiesCheckId);
       form.Start();
-      EXPECT_NEAR(Number(form.Text(124)), 500.0, 0.002);
+      EXPECT_NEAR(FieldNumber(form.Text(124)), 500.0, 0.002);
       EXPECT_TRUE(form[210].IsVisible());  // with the implied price just found
       form.user->Click(kSensitivitiesCheckId);
 
       form.user->Click(110);
       form.Start();
-      EXPECT_NEAR(Number(form.Text(114)), 25.38, 0.001);
+      EXPECT_NEAR(FieldNumber(form.Text(114)), 25.38, 0.001);
       EXPECT_TRUE(form.Messages().empty());
     }
   }
@@ -115,11 +115,11 @@ TEST_F(StockFutureOptionForm, ImpliedFuturePriceAndVolatilityRoundTripInBothMode
 
 TEST_F(StockFutureOptionForm, EuropeanOffersOnlyTheBlackModel) {
   const Control& models = form[kModelComboId];
-  EXPECT_EQ(Items(models),
+  EXPECT_EQ(ComboItems(models),
             (std::vector<std::string>{"Analytisches Approximationsmodell", "Black-Modell"}));
   EXPECT_EQ(form.state.model, 3);
   form.user->Click(153);
-  EXPECT_EQ(Items(models), (std::vector<std::string>{"Black-Modell"}));
+  EXPECT_EQ(ComboItems(models), (std::vector<std::string>{"Black-Modell"}));
   EXPECT_EQ(form.state.model, 0);
   form.user->Click(152);
   form.user->Choose(kModelComboId, "Black-Modell");
@@ -218,7 +218,7 @@ TEST_F(StockFutureOptionForm, StoredStateComesBack) {
   EXPECT_EQ(form.Text(124), "500,0000");
   EXPECT_EQ(form.Text(107), "75,8938");
   form.Start();
-  EXPECT_NEAR(Number(form.Text(114)), 25.38, 0.001);
+  EXPECT_NEAR(FieldNumber(form.Text(114)), 25.38, 0.001);
   // The hidden iterations controls leave the binomial step count of the stock option alone.
   form.form.reset();
   EXPECT_EQ(form.state.iterations, iterations);

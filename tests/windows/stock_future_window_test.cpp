@@ -29,7 +29,7 @@ struct StockFutureForm : ::testing::Test {
 };
 
 TEST_F(StockFutureForm, LoadsAsTheFuture) {
-  EXPECT_EQ(Items(form[kKindComboId]),
+  EXPECT_EQ(ComboItems(form[kKindComboId]),
             (std::vector<std::string>{"Option", "Future/Forward", "Option auf Future"}));
   EXPECT_EQ(form[kKindComboId].Text(), "Future/Forward");
   EXPECT_TRUE(form[111].IsChecked());

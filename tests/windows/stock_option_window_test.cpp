@@ -48,14 +48,14 @@ TEST_F(StockOptionForm, ImpliedPriceAndVolatilityReproduceTheInputs) {
 
   form.user->Click(112);
   form.Start();
-  EXPECT_NEAR(Number(form.Text(124)), 500.0, 0.05);
+  EXPECT_NEAR(FieldNumber(form.Text(124)), 500.0, 0.05);
   EXPECT_EQ(form.Window().TextColour(124), kResultColour);
   EXPECT_EQ(form.Window().TextColour(123), kResultColour);
   EXPECT_EQ(form.Window().TextColour(107), std::nullopt);
 
   form.user->Click(110);
   form.Start();
-  EXPECT_NEAR(Number(form.Text(114)), 25.38, 0.01);
+  EXPECT_NEAR(FieldNumber(form.Text(114)), 25.38, 0.01);
   EXPECT_EQ(form.Text(114).find(','), 2u);
   EXPECT_TRUE(form.Messages().empty());
 }
@@ -195,7 +195,7 @@ TEST_F(StockOptionForm, ADividendNeedsANextDateAfterTheCalculationDate) {
   form.Enter(136, "15.05.1992");
   form.Start();
   EXPECT_TRUE(form.Messages().empty());
-  EXPECT_LT(Number(form.Text(107)), 58.19);
+  EXPECT_LT(FieldNumber(form.Text(107)), 58.19);
 
   // Protected against dividends: they and the date are ignored.
   form.Enter(136, "");
@@ -214,10 +214,10 @@ TEST_F(StockOptionForm, AProtectedOptionIgnoresTheYield) {
   form.user->Click(167);
   form.Enter(169, "3");
   form.Start();
-  const double withYield = Number(form.Text(107));
+  const double withYield = FieldNumber(form.Text(107));
   form.user->Click(155);
   form.Start();
-  EXPECT_NE(withYield, Number(form.Text(107)));
+  EXPECT_NE(withYield, FieldNumber(form.Text(107)));
   EXPECT_EQ(form.Text(107), "58,19");  // american call, protected: the closed form
 }
 
@@ -228,19 +228,19 @@ TEST_F(StockOptionForm, TheModelListFollowsTypeStyleAndDividends) {
   const Models approximation = {"Analytisches Approximationsmodell", "Black/Scholes-Modell"};
   const Models closedForm = {"Black/Scholes-Modell"};
   const Control& models = form[kModelComboId];
-  EXPECT_EQ(Items(models), all);  // american call
+  EXPECT_EQ(ComboItems(models), all);  // american call
   form.user->Click(153);
-  EXPECT_EQ(Items(models), closedForm);
+  EXPECT_EQ(ComboItems(models), closedForm);
   EXPECT_FALSE(form[165].IsVisible());
   form.user->Click(152);
   form.user->Click(155);
-  EXPECT_EQ(Items(models), closedForm);
+  EXPECT_EQ(ComboItems(models), closedForm);
   form.user->Click(157);
-  EXPECT_EQ(Items(models), approximation);
+  EXPECT_EQ(ComboItems(models), approximation);
   form.user->Click(155);
-  EXPECT_EQ(Items(models), all);
+  EXPECT_EQ(ComboItems(models), all);
   form.user->Click(167);
-  EXPECT_EQ(Items(models), approximation);
+  EXPECT_EQ(ComboItems(models), approximation);
   EXPECT_EQ(form.state.model, 3);
 }
 
@@ -345,7 +345,7 @@ TEST_F(StockOptionForm, AnAmountInAnotherSlotNeedsTheNextDate) {
   form.user->Click(139);  // quarterly: the second amount is paid on 15.08.1992
   form.Start();
   EXPECT_TRUE(form.Messages().empty());
-  EXPECT_LT(Number(form.Text(107)), 58.19);
+  EXPECT_LT(FieldNumber(form.Text(107)), 58.19);
 }
 
 // Mended: a field the user cannot reach is never required.
@@ -372,7 +372,7 @@ TEST_F(StockOptionForm, AnImpliedVolatilityWithoutASolutionShowsString120) {
   form.Enter(107, "58,19");
   form.Start();
   EXPECT_TRUE(form.Messages().empty());
-  EXPECT_NEAR(Number(form.Text(114)), 25.38, 0.01);
+  EXPECT_NEAR(FieldNumber(form.Text(114)), 25.38, 0.01);
 }
 
 TEST_F(StockOptionForm, ChoosingAnotherKindKeepsTheValuesAndAsksForItsForm) {
