@@ -32,9 +32,10 @@ constexpr FormEntry kForms[] = {
     {"QVK_AKTIEN_OF", &ConstructForm<StockFutureOptionWindow>},
 };
 
-const FormEntry* FindForm(std::string_view resourceName) {
-  const auto it = std::find_if(std::begin(kForms), std::end(kForms),
-                               [&](const FormEntry& e) { return e.resourceName == resourceName; });
+const FormEntry* FindForm(std::string_view resourceName, std::uint8_t module) {
+  const auto it = std::find_if(std::begin(kForms), std::end(kForms), [&](const FormEntry& e) {
+    return e.resourceName == resourceName && (e.module == kEveryModule || e.module == module);
+  });
   return it == std::end(kForms) ? nullptr : &*it;
 }
 
@@ -76,14 +77,14 @@ class InstrumentForm final : public ShellForm {
 
 std::span<const FormEntry> InstrumentFormTable() { return kForms; }
 
-bool IsFormAvailable(std::string_view resourceName) {
-  return FindForm(resourceName) != nullptr;
+bool IsFormAvailable(std::string_view resourceName, std::uint8_t module) {
+  return FindForm(resourceName, module) != nullptr;
 }
 
 FormFactory InstrumentForms(PlatformServices services, InstrumentState& state) {
-  return [services, &state](std::string_view resourceName, std::uint8_t,
+  return [services, &state](std::string_view resourceName, std::uint8_t module,
                             HostWindow& host) -> std::unique_ptr<ShellForm> {
-    const FormEntry* entry = FindForm(resourceName);
+    const FormEntry* entry = FindForm(resourceName, module);
     if (entry == nullptr) return nullptr;
     return std::make_unique<InstrumentForm>(entry->construct(FormContext{services, host, state}));
   };

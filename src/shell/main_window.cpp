@@ -42,7 +42,7 @@ std::string_view StringText(int id) {
 }
 
 bool IsModuleAvailable(std::uint8_t module) {
-  return IsFormAvailable(FormResourceName(module, 0));
+  return IsFormAvailable(FormResourceName(module, 0), module);
 }
 
 bool IsCommandAvailable(int command) {
@@ -129,7 +129,7 @@ bool MainWindow::BuildForm(bool keepValues) {
   form_.reset();
   if (keepValues) state_ = stored;
   std::string_view name = FormResourceName(state_.module, state_.kind);
-  if (name.empty() || !IsFormAvailable(name)) {
+  if (name.empty() || !IsFormAvailable(name, state_.module)) {
     state_.kind = 0;
     name = FormResourceName(state_.module, 0);
   }
