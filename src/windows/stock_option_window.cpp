@@ -82,6 +82,9 @@ constexpr HelpEntry kHelp[] = {
     {156, 600}, {157, 600}, {161, 410}, {164, 410}, {166, 410}, {167, 705}, {169, 415},
 };
 
+constexpr int kDaysToExpiry = 240;
+constexpr DayCount kDayCounts[] = {{kBerDatum, kVerfalldatum, kDaysToExpiry}};
+
 const FormDescription kDescription{.dialog = kStockOptionDialog,
                                    .module = kStockModule,
                                    .kind = kOptionKind,
@@ -91,6 +94,7 @@ const FormDescription kDescription{.dialog = kStockOptionDialog,
                                    .help = kHelp,
                                    .dividendScrollId = kDividendScroll,
                                    .dividendNumberId = kDividendNumber,
+                                   .dayCounts = kDayCounts,
                                    .instrument = &so::Definition()};
 
 // Controls of the discrete dividends, and of the constant yield that replaces them.
