@@ -7,6 +7,7 @@
 
 #include "resources/main_window.h"
 #include "resources/string_table.h"
+#include "shell/file_commands.h"
 #include "shell/form_table.h"
 #include "storage/instrument_record.h"
 
@@ -22,8 +23,8 @@ constexpr int kOutOfMemoryString = 87;
 constexpr int kLowMemoryString = 112;
 constexpr int kInternalErrorString = 121;
 
-// The file and import commands, present in the menu but not available yet.
-constexpr int kUnavailableCommands[] = {105, 106, 107, 109, 104, 110};
+// The import command, present in the menu but not available yet.
+constexpr int kUnavailableCommands[] = {110};
 
 struct MenuHelpEntry {
   int command;
@@ -41,7 +42,7 @@ std::string_view StringText(int id) {
 }
 
 bool IsModuleAvailable(std::uint8_t module) {
-  return IsFormAvailable(FormResourceName(module, 0));
+  return IsFormAvailable(FormResourceName(module, 0), module);
 }
 
 bool IsCommandAvailable(int command) {
@@ -128,7 +129,7 @@ bool MainWindow::BuildForm(bool keepValues) {
   form_.reset();
   if (keepValues) state_ = stored;
   std::string_view name = FormResourceName(state_.module, state_.kind);
-  if (name.empty() || !IsFormAvailable(name)) {
+  if (name.empty() || !IsFormAvailable(name, state_.module)) {
     state_.kind = 0;
     name = FormResourceName(state_.module, 0);
   }
@@ -268,6 +269,7 @@ void MainWindow::OnFrameCommand(int command) {
       ShowAboutBox();
       break;
     default:
+      RunFileCommand(*this, command);
       break;
   }
 }

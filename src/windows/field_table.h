@@ -144,7 +144,7 @@ struct KindChoice {
 
 // A day count shown beside the date fields: the days from one date field to another, in a
 // static of the form's dialog.
-struct DayCount {
+struct DayCountDisplay {
   int fromDateId = 0;
   int toDateId = 0;
   int displayId = 0;

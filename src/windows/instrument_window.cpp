@@ -53,6 +53,7 @@ void FormDeleter::operator()(InstrumentWindow* form) const {
 void InstrumentWindow::Create() {
   context_.host.CheckModuleMenuItem(ModuleCommand(description_.module), true);
   State().module = description_.module;
+  State().kind = description_.kind;  // a kind the form does not show becomes its own
   LoadFields();
   BindControls();
   dialog_ = context_.services.dialogs.CreateDialog(description_.dialog, *this);
@@ -108,7 +109,7 @@ void InstrumentWindow::BindControls() { InitControls(); }
 
 void InstrumentWindow::SetupWindow() {
   TransferToControls();
-  if (Has(kIterationsScrollId)) {
+  if (HasIterations()) {
     const std::uint8_t model = State().model;
     const int europeanId = description_.europeanRadioId;
     const bool european = Has(europeanId) && Slot(europeanId).checked;
@@ -225,6 +226,8 @@ void InstrumentWindow::LoadFields() {
   }
   if (!description_.modes.empty()) Slot(description_.modes.front().radioId).checked = true;
   if (!description_.kinds.empty()) {
+    // The list shows the form's own kind, which the record takes whatever it held.
+    state.kind = description_.kind;
     TransferSlot& kinds = Slot(description_.kindComboId);
     for (std::size_t k = 0; k < description_.kinds.size(); ++k) {
       kinds.items.emplace_back(description_.kinds[k].text);
@@ -441,7 +444,9 @@ void InstrumentWindow::Start() {
       Real(resultFieldId_).SetValue(value);
     }
   }
-  if (passed && State().sensitivitiesWanted == 1 && !sensitivitiesShown_) {
+  // A form without the check box has no sensitivities, whatever a loaded record wishes.
+  if (passed && Has(description_.sensitivitiesCheckId) && State().sensitivitiesWanted == 1 &&
+      !sensitivitiesShown_) {
     Sensitivities values;
     double unused = 0.0;
     if (CalcErrorHook(
@@ -548,7 +553,7 @@ std::string InstrumentWindow::ResultText() const {
 
 void InstrumentWindow::UpdateDayCounts() {
   if (dialog_ == nullptr) return;
-  for (const DayCount& count : description_.dayCounts) {
+  for (const DayCountDisplay& count : description_.dayCounts) {
     Control* display = dialog_->Find(count.displayId);
     if (display == nullptr) continue;
     const DayNumber from = Date(count.fromDateId).GetValue();
@@ -595,6 +600,7 @@ void InstrumentWindow::OnSensitivitiesCheck() {
 // ---- Models, kinds, dividends, iterations
 
 void InstrumentWindow::FillModelList() {
+  if (!Has(description_.modelComboId)) return;  // a form without models
   Control& models = Item(description_.modelComboId);
   models.ClearItems();
   const int europeanId = description_.europeanRadioId;
@@ -639,17 +645,43 @@ void InstrumentWindow::OnDividendScroll() {
   amount->UpdateLinkedDate();
 }
 
+void InstrumentWindow::LoadModelList() {
+  InstrumentState& state = State();
+  const InstrumentDefinition& instrument = *description_.instrument;
+  state.model = instrument.loadModel(state);
+  TransferSlot& models = Slot(description_.modelComboId);
+  for (const ModelDefinition& model : instrument.models) {
+    models.items.emplace_back(model.name);
+    if (model.code == state.model) models.selected = static_cast<int>(models.items.size()) - 1;
+  }
+}
+
+bool InstrumentWindow::HasIterations() const {
+  // Some forms give the id of the iterations scroll bar to another control.
+  const Control* scroll = dialog_ == nullptr ? nullptr : dialog_->Find(kIterationsScrollId);
+  return scroll != nullptr && scroll->Class() == ControlClass::ScrollBar;
+}
+
 void InstrumentWindow::ShowIterations(bool shown) {
+  if (!HasIterations()) return;
   SetVisible({kIterationsScrollId, kIterationsCaptionId, kIterationsTextId}, shown);
 }
 
 void InstrumentWindow::SetVisible(std::initializer_list<int> ids, bool visible) {
+  SetVisible(std::span<const int>(ids.begin(), ids.size()), visible);
+}
+
+void InstrumentWindow::SetEnabled(std::initializer_list<int> ids, bool enabled) {
+  SetEnabled(std::span<const int>(ids.begin(), ids.size()), enabled);
+}
+
+void InstrumentWindow::SetVisible(std::span<const int> ids, bool visible) {
   for (int id : ids) {
     if (Control* control = dialog_->Find(id)) control->SetVisible(visible);
   }
 }
 
-void InstrumentWindow::SetEnabled(std::initializer_list<int> ids, bool enabled) {
+void InstrumentWindow::SetEnabled(std::span<const int> ids, bool enabled) {
   for (int id : ids) {
     if (Control* control = dialog_->Find(id)) control->SetEnabled(enabled);
   }

@@ -69,7 +69,7 @@ struct FormDescription {
   int europeanRadioId = kEuropeanRadioId;
   int sensitivitiesCheckId = kSensitivitiesCheckId;
   // Day counts beside the date fields, updated as the user types.
-  std::span<const DayCount> dayCounts;
+  std::span<const DayCountDisplay> dayCounts;
   // What the form's record means: its checks across fields and its valuation (the default
   // CalculateResult and CalculateSensitivities call it).
   const InstrumentDefinition* instrument = nullptr;
@@ -91,8 +91,8 @@ class InstrumentWindow : public DialogEvents {
   InstrumentWindow(const FormContext& context, const FormDescription& description);
   ~InstrumentWindow() override;
 
-  // Construction of the form: module menu item, module, LoadFields, BindControls; then the
-  // dialog is created and set up.
+  // Construction of the form: module menu item, module and kind, LoadFields, BindControls;
+  // then the dialog is created and set up.
   void Create();
   // Destruction: StoreFields, the dialog taken down, the title back to "<unbenannt>",
   // InstrumentState reset except module and kind, the module item unchecked.
@@ -208,7 +208,15 @@ class InstrumentWindow : public DialogEvents {
   void SelectMode(const ModeSpec& mode);
   void SetVisible(std::initializer_list<int> ids, bool visible);
   void SetEnabled(std::initializer_list<int> ids, bool enabled);
+  void SetVisible(std::span<const int> ids, bool visible);
+  void SetEnabled(std::span<const int> ids, bool enabled);
   bool Has(int id) const { return dialog_ != nullptr && dialog_->Find(id) != nullptr; }
+  // The model list in the exchange buffer: the models of the form's instrument, with the one
+  // its definition chooses for the state selected (and kept in the state).
+  void LoadModelList();
+  // Whether the form has the iterations scroll bar 165, and showing or hiding it with its
+  // caption and count.
+  bool HasIterations() const;
   void ShowIterations(bool shown);
   void FitMainWindow(bool cut, bool redraw, int controlId);
   RealEditDiv* DividendAmountField();
@@ -246,13 +254,22 @@ struct FormDeleter {
 };
 using FormPtr = std::unique_ptr<InstrumentWindow, FormDeleter>;
 
-// Constructs a form and creates its dialog; the form is destroyed by its protocol when the
+// Constructs a form without its dialog; the form is destroyed by its protocol when the
 // pointer lets it go.
 template <class Form>
+FormPtr ConstructForm(const FormContext& context) {
+  return FormPtr(new Form(context));
+}
+
+// Constructs a form and creates its dialog.
+template <class Form>
 FormPtr MakeForm(const FormContext& context) {
-  FormPtr form(new Form(context));
+  FormPtr form = ConstructForm<Form>(context);
   form->Create();
   return form;
 }
+
+// Builds a form of one class (ConstructForm<Form>); the form tables list them.
+using FormConstructor = FormPtr (*)(const FormContext& context);
 
 }  // namespace qvk

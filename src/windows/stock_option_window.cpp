@@ -4,86 +4,88 @@
 
 #include "instruments/stock_option.h"
 #include "resources/dialog_templates.h"
+#include "resources/stock_option_ids.h"
 
 namespace qvk {
 
 namespace so = stock_option;
+namespace ids = stock_option_dialog;
 
 namespace {
 
-// Controls of this form beyond the shared ones.
-constexpr int kKurs = 124;
-constexpr int kBasispreis = 116;
-constexpr int kBerDatum = 118;
-constexpr int kVerfalldatum = 120;
-constexpr int kZins = 122;
-constexpr int kVolatilitaet = 114;
-constexpr int kTheorWert = 107;
-constexpr int kCall = 156;
-constexpr int kPut = 157;
-constexpr int kProtected = 155;
-constexpr int kConstantYield = 167;
-constexpr int kYield = 169;
-constexpr int kDividendScroll = 166;
-constexpr int kDividendNumber = 161;
-constexpr int kDividend = 164;
-constexpr int kNextDividendDate = 136;
-constexpr int kAnnual = 138;
-constexpr int kQuarterly = 139;
-constexpr int kDividendGroup = 143;
-constexpr int kTheoreticalValueMode = 111;
-constexpr int kImpliedPriceMode = 112;
-constexpr int kImpliedVolatilityMode = 110;
-
 constexpr FieldDefinition kFields[] = {
     ComboField(kKindComboId),
-    RealField<so::kSpotInput>(kKurs, 2),
-    RealField<so::kStrikeInput>(kBasispreis, 2),
-    DateField<so::kCalculationDateInput>(kBerDatum),
-    DateField<so::kExpiryDateInput>(kVerfalldatum),
-    RealField<so::kRateInput>(kZins, 4),
-    RealField<so::kVolatilityInput>(kVolatilitaet, 4),
-    RealField<so::kOptionValueInput>(kTheorWert, 2),
-    RadioField(kCall, member::OptionType, 0),
-    RadioField(kPut, member::OptionType, 1),
+    RealField<so::kSpotInput>(ids::kSpot, 2),
+    RealField<so::kStrikeInput>(ids::kStrike, 2),
+    DateField<so::kCalculationDateInput>(ids::kCalculationDate),
+    DateField<so::kExpiryDateInput>(ids::kExpiryDate),
+    RealField<so::kRateInput>(ids::kRate, 4),
+    RealField<so::kVolatilityInput>(ids::kVolatility, 4),
+    RealField<so::kOptionValueInput>(ids::kValue, 2),
+    RadioField(ids::kCall, member::OptionType, 0),
+    RadioField(ids::kPut, member::OptionType, 1),
     RadioField(kAmericanRadioId, member::ExerciseStyle, 0),
     RadioField(kEuropeanRadioId, member::ExerciseStyle, 1),
-    CheckField(kProtected, member::Flag<so::kProtected.number>),
-    CheckField(kConstantYield, member::Flag<so::kConstantYield.number>),
-    RealField<so::kDividendYieldInput>(kYield, 2),
-    ScrollField(kDividendScroll),
-    TextField(kDividendNumber),
-    DividendField<so::kDividendInput>(kDividend, 2, kNextDividendDate),
-    DateField<so::kNextDividendDateInput>(kNextDividendDate),
-    RadioField(kAnnual, member::Flag<so::kDividendFrequency.number>, so::kAnnual),
-    RadioField(kQuarterly, member::Flag<so::kDividendFrequency.number>, so::kQuarterly),
+    CheckField(ids::kProtected, member::Flag<so::kProtected.number>),
+    CheckField(ids::kConstantYield, member::Flag<so::kConstantYield.number>),
+    RealField<so::kDividendYieldInput>(ids::kYield, 2),
+    ScrollField(ids::kDividendScroll),
+    TextField(ids::kDividendNumber),
+    DividendField<so::kDividendInput>(ids::kDividend, 2, ids::kNextDividendDate),
+    DateField<so::kNextDividendDateInput>(ids::kNextDividendDate),
+    RadioField(ids::kAnnual, member::Flag<so::kDividendFrequency.number>, so::kAnnual),
+    RadioField(ids::kQuarterly, member::Flag<so::kDividendFrequency.number>, so::kQuarterly),
     ComboField(kModelComboId),
     ScrollField(kIterationsScrollId),
     TextField(kIterationsTextId),
     CheckField(kSensitivitiesCheckId),
-    RadioField(kTheoreticalValueMode),
-    RadioField(kImpliedPriceMode),
-    RadioField(kImpliedVolatilityMode),
+    RadioField(ids::kTheoreticalValueMode),
+    RadioField(ids::kImpliedPriceMode),
+    RadioField(ids::kImpliedVolatilityMode),
 };
 
 constexpr ModeSpec kModes[] = {
-    {kTheoreticalValueMode, so::kTheoreticalValue, kTheorWert, 121},
-    {kImpliedPriceMode, so::kImpliedPrice, kKurs, 123},
-    {kImpliedVolatilityMode, so::kImpliedVolatility, kVolatilitaet, 117},
+    {ids::kTheoreticalValueMode, so::kTheoreticalValue, ids::kValue, ids::kValueLabel},
+    {ids::kImpliedPriceMode, so::kImpliedPrice, ids::kSpot, ids::kSpotLabel},
+    {ids::kImpliedVolatilityMode, so::kImpliedVolatility, ids::kVolatility, ids::kVolatilityLabel},
 };
 
 constexpr KindChoice kKinds[] = {
     {"Option", kOptionKind}, {"Future/Forward", kFutureKind}, {"Option auf Future", kOptionOnFutureKind}};
 
 constexpr HelpEntry kHelp[] = {
-    {101, 510}, {105, 710}, {107, 405}, {110, 626}, {111, 626}, {112, 626}, {114, 390},
-    {116, 320}, {118, 330}, {120, 335}, {122, 360}, {124, 317}, {135, 500}, {136, 340},
-    {138, 607}, {139, 607}, {149, 805}, {165, 805}, {152, 605}, {153, 605}, {155, 700},
-    {156, 600}, {157, 600}, {161, 410}, {164, 410}, {166, 410}, {167, 705}, {169, 415},
+    {ids::kModel, 510},
+    {ids::kSensitivities, 710},
+    {ids::kValue, 405},
+    {ids::kImpliedVolatilityMode, 626},
+    {ids::kTheoreticalValueMode, 626},
+    {ids::kImpliedPriceMode, 626},
+    {ids::kVolatility, 390},
+    {ids::kStrike, 320},
+    {ids::kCalculationDate, 330},
+    {ids::kExpiryDate, 335},
+    {ids::kRate, 360},
+    {ids::kSpot, 317},
+    {ids::kKind, 500},
+    {ids::kNextDividendDate, 340},
+    {ids::kAnnual, 607},
+    {ids::kQuarterly, 607},
+    {ids::kIterations, 805},
+    {ids::kIterationsScroll, 805},
+    {ids::kAmerican, 605},
+    {ids::kEuropean, 605},
+    {ids::kProtected, 700},
+    {ids::kCall, 600},
+    {ids::kPut, 600},
+    {ids::kDividendNumber, 410},
+    {ids::kDividend, 410},
+    {ids::kDividendScroll, 410},
+    {ids::kConstantYield, 705},
+    {ids::kYield, 415},
 };
 
-constexpr int kDaysToExpiry = 240;
-constexpr DayCount kDayCounts[] = {{kBerDatum, kVerfalldatum, kDaysToExpiry}};
+constexpr DayCountDisplay kDayCounts[] = {
+    {ids::kCalculationDate, ids::kExpiryDate, ids::kDaysToExpiry}};
 
 const FormDescription kDescription{.dialog = kStockOptionDialog,
                                    .module = kStockModule,
@@ -92,15 +94,11 @@ const FormDescription kDescription{.dialog = kStockOptionDialog,
                                    .modes = kModes,
                                    .kinds = kKinds,
                                    .help = kHelp,
-                                   .dividendScrollId = kDividendScroll,
-                                   .dividendNumberId = kDividendNumber,
+                                   .dividendScrollId = ids::kDividendScroll,
+                                   .dividendNumberId = ids::kDividendNumber,
                                    .dayCounts = kDayCounts,
                                    .instrument = &so::Definition()};
 
-// Controls of the discrete dividends, and of the constant yield that replaces them.
-constexpr std::initializer_list<int> kDiscreteDividendControls = {
-    166, 161, 164, 160, 162, 141, 136, 142, 138, 139};
-constexpr std::initializer_list<int> kYieldControls = {168, 169, 170};
 
 std::string_view ModelName(std::uint8_t code) {
   for (const ModelDefinition& model : so::Definition().models) {
@@ -123,13 +121,7 @@ StockOptionWindow::StockOptionWindow(const FormContext& context)
 
 void StockOptionWindow::LoadFields() {
   InstrumentWindow::LoadFields();
-  InstrumentState& state = State();
-  state.model = so::Definition().loadModel(state);
-  TransferSlot& models = Slot(kModelComboId);
-  for (const ModelDefinition& model : so::Definition().models) {
-    models.items.emplace_back(model.name);
-    if (model.code == state.model) models.selected = static_cast<int>(models.items.size()) - 1;
-  }
+  LoadModelList();
 }
 
 void StockOptionWindow::StoreFields() {
@@ -144,15 +136,15 @@ void StockOptionWindow::StoreFields() {
 void StockOptionWindow::SetupForm() {
   DividendAmountField()->UpdateLinkedDate();
   // The constant yield is kept in the record: a reopened instrument shows it again.
-  if (Item(kConstantYield).IsChecked()) OnConstantYield();
-  if (Item(kProtected).IsChecked()) OnProtected();
+  if (Item(ids::kConstantYield).IsChecked()) OnConstantYield();
+  if (Item(ids::kProtected).IsChecked()) OnProtected();
 }
 
 void StockOptionWindow::FillModelList() {
   const bool european = Item(kEuropeanRadioId).IsChecked();
-  const bool call = Item(kCall).IsChecked();
-  const bool isProtected = Item(kProtected).IsChecked();
-  const bool constantYield = Item(kConstantYield).IsChecked();
+  const bool call = Item(ids::kCall).IsChecked();
+  const bool isProtected = Item(ids::kProtected).IsChecked();
+  const bool constantYield = Item(ids::kConstantYield).IsChecked();
   Control& models = Item(kModelComboId);
   models.ClearItems();
   if (european || (call && isProtected)) {
@@ -176,30 +168,33 @@ void StockOptionWindow::OnModelSelected() {
 }
 
 void StockOptionWindow::OnProtected() {
-  const bool isProtected = Item(kProtected).IsChecked();
-  SetEnabled({kDividendGroup, kConstantYield}, !isProtected);
+  const bool isProtected = Item(ids::kProtected).IsChecked();
+  SetEnabled({ids::kDividendGroup, ids::kConstantYield}, !isProtected);
   EnableDividendInputs(!isProtected);
   RefreshModelList();
 }
 
 void StockOptionWindow::EnableDividendInputs(bool enabled) {
-  if (Item(kConstantYield).IsChecked()) {
-    SetEnabled(kYieldControls, enabled);
+  if (Item(ids::kConstantYield).IsChecked()) {
+    SetEnabled(ids::kYieldControls, enabled);
     return;
   }
-  SetEnabled({166, 161, 164, 160, 162, 141, 142, 138, 139}, enabled);
+  SetEnabled({ids::kDividendScroll, ids::kDividendNumber, ids::kDividend, ids::kDividendLabel,
+              ids::kDividendPoint, ids::kFrequencyGroup, ids::kNextDividendDateLabel, ids::kAnnual,
+              ids::kQuarterly},
+             enabled);
   if (enabled) {
     DividendAmountField()->UpdateLinkedDate();
   } else {
-    Item(kNextDividendDate).SetEnabled(false);
+    Item(ids::kNextDividendDate).SetEnabled(false);
   }
 }
 
 void StockOptionWindow::OnConstantYield() {
-  const bool constantYield = Item(kConstantYield).IsChecked();
-  SetVisible(kDiscreteDividendControls, !constantYield);
-  SetVisible(kYieldControls, constantYield);
-  Real(kYield).SetRequired(constantYield);
+  const bool constantYield = Item(ids::kConstantYield).IsChecked();
+  SetVisible(ids::kDiscreteDividendControls, !constantYield);
+  SetVisible(ids::kYieldControls, constantYield);
+  Real(ids::kYield).SetRequired(constantYield);
   if (constantYield || !Item(kEuropeanRadioId).IsChecked()) RefreshModelList();
 }
 
@@ -210,8 +205,8 @@ void StockOptionWindow::OnFormNotify(int controlId, Notification notification) {
   }
   if (notification != Notification::Clicked) return;
   switch (controlId) {
-    case kCall:
-    case kPut:
+    case ids::kCall:
+    case ids::kPut:
       ClearResult();
       RefreshModelList();
       break;
@@ -223,16 +218,16 @@ void StockOptionWindow::OnFormNotify(int controlId, Notification notification) {
         RefreshModelList();
       }
       break;
-    case kProtected:
+    case ids::kProtected:
       ClearResult();
       OnProtected();
       break;
-    case kConstantYield:
+    case ids::kConstantYield:
       ClearResult();
       OnConstantYield();
       break;
-    case kAnnual:
-    case kQuarterly:
+    case ids::kAnnual:
+    case ids::kQuarterly:
       ClearResult();
       break;
     default:
@@ -242,7 +237,7 @@ void StockOptionWindow::OnFormNotify(int controlId, Notification notification) {
 
 bool StockOptionWindow::ValidateInputs() {
   if (!CheckFields()) return false;
-  if (!Item(kProtected).IsChecked()) DividendAmountField()->UpdateLinkedDate();
+  if (!Item(ids::kProtected).IsChecked()) DividendAmountField()->UpdateLinkedDate();
   // Expiry after the calculation date and at most 25 years on; a dividend in any slot needs
   // its next date after the calculation date.
   return CheckInstrument();

@@ -18,14 +18,11 @@ namespace qvk {
 
 inline const LocaleSettings kGermanLocale{",", ".", "dd.MM.yyyy"};
 
-// Builds a form of one class; the form tables of the tests list them.
-using FormMaker = FormPtr (*)(const FormContext& context);
-
 // A form of any class on the headless platform.
 struct BasicFormHost {
-  explicit BasicFormHost(FormMaker maker, DayNumber today = DateToDayNumber(24, 12, 2026),
+  explicit BasicFormHost(FormConstructor construct, DayNumber today = DateToDayNumber(24, 12, 2026),
                          const LocaleSettings& locale = kGermanLocale)
-      : maker_(maker) {
+      : construct_(construct) {
     FixToday(today);
     InitCalendar(locale, today);
     InitNumberText(locale);
@@ -40,7 +37,8 @@ struct BasicFormHost {
   BasicFormHost& operator=(const BasicFormHost&) = delete;
 
   void Build() {
-    form = maker_({platform.Services(), host, state});
+    form = construct_({platform.Services(), host, state});
+    form->Create();
     user = std::make_unique<UserDriver>(*platform.LastDialog());
   }
   HeadlessControl& operator[](int id) { return (*user)[id]; }
@@ -69,14 +67,14 @@ struct BasicFormHost {
   std::unique_ptr<UserDriver> user;
 
  private:
-  FormMaker maker_;
+  FormConstructor construct_;
 };
 
 template <class Form>
 struct FormHost : BasicFormHost {
   explicit FormHost(DayNumber today = DateToDayNumber(24, 12, 2026),
                     const LocaleSettings& locale = kGermanLocale)
-      : BasicFormHost(&MakeForm<Form>, today, locale) {}
+      : BasicFormHost(&ConstructForm<Form>, today, locale) {}
 
   Form& Window() { return static_cast<Form&>(*form); }
 };

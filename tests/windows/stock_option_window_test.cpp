@@ -8,10 +8,13 @@
 
 #include "form_host.h"
 #include "resources/help_topics.h"
+#include "resources/stock_option_ids.h"
 #include "resources/string_table.h"
 
 namespace qvk {
 namespace {
+
+namespace ids = stock_option_dialog;
 
 double Number(const std::string& text) { return ParseReal(text); }
 
@@ -278,7 +281,7 @@ TEST_F(StockOptionForm, IterationsAreShownForTheBinomialModelsOnly) {
            {"Analytisches Approximationsmodell", false},
            {"Black/Scholes-Modell", false}}) {
     form.user->Choose(kModelComboId, model);
-    for (int id : {165, 150, 149}) EXPECT_EQ(form[id].IsVisible(), shown) << model << id;
+    for (int id : {ids::kIterationsScroll, ids::kIterationsLabel, ids::kIterations}) EXPECT_EQ(form[id].IsVisible(), shown) << model << id;
   }
   form.user->Choose(kModelComboId, "Binomialmodell");
   EXPECT_EQ(form[165].Range(), (ScrollRange{15, 55}));
@@ -315,10 +318,10 @@ TEST_F(StockOptionForm, TheDividendScrollBarKeepsEachAmountInItsSlot) {
 
 TEST_F(StockOptionForm, TheConstantYieldReplacesTheDiscreteDividends) {
   form.user->Click(167);
-  for (int id : {166, 161, 164, 160, 162, 141, 136, 142, 138, 139}) {
+  for (int id : ids::kDiscreteDividendControls) {
     EXPECT_FALSE(form[id].IsVisible()) << id;
   }
-  for (int id : {168, 169, 170}) EXPECT_TRUE(form[id].IsVisible()) << id;
+  for (int id : ids::kYieldControls) EXPECT_TRUE(form[id].IsVisible()) << id;
   // Required while checked.
   EnterReferenceCase();
   form.Enter(169, "");
