@@ -76,6 +76,8 @@ struct FormDescription {
   std::span<const int> yieldControls = {};
   // The closed-form model of the default model list (model 0), beside the approximation.
   std::string_view closedFormModel = "Garman-Kohlhagen-Modell";
+  // Day counts beside the date fields, updated as the user types.
+  std::span<const DayCountDisplay> dayCounts;
   // What the form's record means: its checks across fields and its valuation (the default
   // CalculateResult and CalculateSensitivities call it).
   const InstrumentDefinition* instrument = nullptr;
@@ -138,6 +140,10 @@ class InstrumentWindow : public DialogEvents {
   bool CheckFields();
   void SelectResultField(int fieldId, int captionId);
   void ShowSensitivities(const Sensitivities& values);
+  // The result and the sensitivities on screen as lines "caption<TAB>value"; empty while no
+  // result is shown.
+  std::string ResultText() const;
+  void UpdateDayCounts();
   static std::string FormatSensitivity(double x);
   FormField* FocusedControl();
   void SetResultShown(bool shown) { resultShown_ = shown; }

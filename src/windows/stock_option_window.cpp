@@ -84,6 +84,9 @@ constexpr HelpEntry kHelp[] = {
     {ids::kYield, 415},
 };
 
+constexpr DayCountDisplay kDayCounts[] = {
+    {ids::kCalculationDate, ids::kExpiryDate, ids::kDaysToExpiry}};
+
 const FormDescription kDescription{.dialog = kStockOptionDialog,
                                    .module = kStockModule,
                                    .kind = kOptionKind,
@@ -97,6 +100,7 @@ const FormDescription kDescription{.dialog = kStockOptionDialog,
                                    .yieldFieldId = ids::kYield,
                                    .discreteDividendControls = ids::kDiscreteDividendControls,
                                    .yieldControls = ids::kYieldControls,
+                                   .dayCounts = kDayCounts,
                                    .instrument = &so::Definition()};
 
 std::string_view ModelName(std::uint8_t code) {
