@@ -7,6 +7,9 @@ const DialogTemplate* FindDialogTemplate(std::string_view name) {
       &kStockOptionDialog,     &kStockFutureDialog,     &kStockFutureOptionDialog,
       &kCommodityFutureDialog, &kCommodityOptionDialog,
       &kCurrencyOptionDialog,  &kCurrencyForwardRateDialog, &kCurrencyFutureDialog,
+      &kBondOptionDialog,      &kBondDialog,
+      &kOpenDialog,            &kSaveDialog,            &kDeleteDialog,
+      &kRenameListDialog,      &kRenameTitleDialog,
   };
   for (const DialogTemplate* dialogTemplate : kTemplates) {
     if (dialogTemplate->name == name) return dialogTemplate;

@@ -18,5 +18,14 @@ extern const DialogTemplate kCommodityOptionDialog;  // "QVK_WAREN_OPTION"
 extern const DialogTemplate kCurrencyOptionDialog;       // "QVK_DEVISEN_OPTION"
 extern const DialogTemplate kCurrencyForwardRateDialog;  // "QVK_DEVISEN_TERMIN"
 extern const DialogTemplate kCurrencyFutureDialog;       // "QVK_DEVISEN_FUTURE"
+extern const DialogTemplate kBondOptionDialog;   // "QVK_RENTEN_OPTION"
+extern const DialogTemplate kBondDialog;         // "QVK_RENTEN_ANLEIHE"
+
+// The dialogs of the file commands.
+extern const DialogTemplate kOpenDialog;         // "QVK_DATEI_LADEN"
+extern const DialogTemplate kSaveDialog;         // "QVK_DATEI_SICHERN"
+extern const DialogTemplate kDeleteDialog;       // "QVK_DATEI_LOESCHEN"
+extern const DialogTemplate kRenameListDialog;   // "QVK_DATEI_UM"
+extern const DialogTemplate kRenameTitleDialog;  // "QVK_UMBENENNEN"
 
 }  // namespace qvk

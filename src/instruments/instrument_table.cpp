@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "instruments/bond.h"
+#include "instruments/bond_option.h"
+#include "instruments/currency_future.h"
+#include "instruments/currency_option.h"
 #include "instruments/instrument.h"
+#include "instruments/commodity_future.h"
+#include "instruments/commodity_option.h"
 #include "instruments/stock_option.h"
 
 namespace qvk {
@@ -14,6 +20,13 @@ namespace {
 const auto& Instruments() {
   static const std::array table = {
       &stock_option::Definition(),
+      &bond_option::Definition(),
+      &bond::Definition(),
+      &commodity_option::Definition(),
+      &commodity_future::Definition(),
+      &currency_option::Definition(),
+      &currency_future::Definition(),
+      &forward_rate_option::Definition(),
   };
   return table;
 }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/calculation_guard.h"
+#include "instruments/option_operations.h"
 #include "state/instrument_codes.h"
 
 namespace qvk::stock_option {
@@ -53,23 +54,11 @@ constexpr DateRule kExpiryRules[] = {
     {kExpiryDate, kCalculationDate, false, 42, kMaxDaysToExpiry, 45},
 };
 
-// The calculator operations of one model.
-struct ModelOperations {
-  double (*value)(const StockOptionInputs&);
-  double (*impliedPrice)(const StockOptionInputs&);
-  double (*impliedVolatility)(const StockOptionInputs&);  // a fraction
-  double (*sensitivities)(const StockOptionInputs&, Sensitivities&);
-  SearchRange volatilityRange;  // percent
-};
+using ModelOperations = OptionOperations<StockOptionInputs>;
 
 constexpr double kPercent = 100.0;
-// The implied prices are Newton searches kept at 0 or above; their last step is taken as the
-// lattice's price shift.
-constexpr SearchRange kPriceRange{0.0, std::numeric_limits<double>::infinity(), 0.001};
-// The volatility bisections: 20 halvings of [0, 1]; 13 of [0.0001, 1] from 0.2 (the wider
-// first half is 0.8); 13 of [0.0001, 1] from the middle.
-constexpr SearchRange kClosedFormVolatilityRange{0.0, kPercent, kPercent / (1 << 20)};
-constexpr SearchRange kApproximationVolatilityRange{0.01, kPercent, 0.8 * kPercent / (1 << 12)};
+// The lattice's volatility bisection: 13 halvings of [0.0001, 1] from the middle. The other
+// solvers are the engine's (engine_search_ranges.h).
 constexpr SearchRange kBinomialVolatilityRange{0.01, kPercent, 0.9999 * kPercent / (1 << 13)};
 
 bool IsPut(const StockOptionInputs& inputs) { return inputs.optionType == OptionType::Put; }
@@ -125,7 +114,7 @@ void SensitivitiesInModel(const InstrumentState& state, Sensitivities& values) {
 }
 
 SearchRange Range(const InstrumentState& state, std::uint8_t calcMode) {
-  return calcMode == kImpliedPrice ? kPriceRange : Operations(state.model).volatilityRange;
+  return OptionSearchRange(Operations(state.model), calcMode);
 }
 
 const InstrumentDefinition kDefinition{
@@ -182,14 +171,7 @@ StockOptionInputs CalculatorInputs(const InstrumentState& state) {
 }
 
 double Calculate(const InstrumentState& state, std::uint8_t calcMode, std::uint8_t model) {
-  const ModelOperations& operations = Operations(model);
-  const StockOptionInputs inputs = CalculatorInputs(state);
-  switch (calcMode) {
-    case kTheoreticalValue: return operations.value(inputs);
-    case kImpliedPrice: return operations.impliedPrice(inputs);
-    case kImpliedVolatility: return operations.impliedVolatility(inputs) * kPercent;
-    default: throw CalculationError("the stock option has no such mode");
-  }
+  return CalculateOptionMode(Operations(model), CalculatorInputs(state), calcMode);
 }
 
 void CalculateSensitivities(const InstrumentState& state, std::uint8_t model,

@@ -5,6 +5,7 @@
 
 #include "calculators/stock_option.h"
 #include "instruments/instrument.h"
+#include "instruments/option_operations.h"
 #include "instruments/share_dividends.h"
 
 namespace qvk::stock_option {
@@ -28,9 +29,9 @@ inline constexpr std::uint8_t kAnnual = share_dividends::kAnnual;
 inline constexpr std::uint8_t kQuarterly = share_dividends::kQuarterly;
 
 // The modes (calcMode).
-inline constexpr std::uint8_t kTheoreticalValue = 0;
-inline constexpr std::uint8_t kImpliedPrice = 1;
-inline constexpr std::uint8_t kImpliedVolatility = 2;
+inline constexpr std::uint8_t kTheoreticalValue = kOptionValueMode;
+inline constexpr std::uint8_t kImpliedPrice = kOptionImpliedPriceMode;
+inline constexpr std::uint8_t kImpliedVolatility = kOptionImpliedVolatilityMode;
 
 // The models (InstrumentState::model).
 inline constexpr std::uint8_t kBlackScholes = 0;

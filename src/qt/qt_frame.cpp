@@ -220,7 +220,9 @@ int QtFrame::RunModalDialog(const DialogTemplate& dialogTemplate, DialogEvents& 
   dialog->resize(dialog->PixelSize());
   QtModalDialog modal(window, *dialog);
   if (setUp) setUp(modal);
+  modals_.push_back({&window, &events});
   const int result = window.exec();
+  modals_.pop_back();
   return result == QDialog::Rejected ? 2 : result;
 }
 
@@ -245,6 +247,18 @@ bool QtFrame::HandleMenuHelpKey(QKeyEvent* key) {
   return true;
 }
 
+// F1 in a modal dialog is offered to the dialog as the command the accelerator table gives it;
+// the other accelerators are the main window's alone.
+bool QtFrame::HandleModalHelpKey(QObject* watched, QKeyEvent* key) {
+  if (modals_.empty() || accelerators_ == nullptr || key->key() != Qt::Key_F1) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != modals_.back().window) return false;
+  char32_t character = 0;
+  const int command =
+      FindAccelerator(*accelerators_, AcceleratorKey::F1, character, ModifiersOf(*key));
+  return command != 0 && modals_.back().events->OnCommand(command);
+}
+
 bool QtFrame::HandleAccelerator(QObject* watched, QKeyEvent* key) {
   if (accelerators_ == nullptr || events_ == nullptr || closing_) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
@@ -267,7 +281,10 @@ bool QtFrame::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     bool handled = true;  // a key whose handling failed goes no further
-    DeliverEvent([&] { handled = HandleMenuHelpKey(key) || HandleAccelerator(watched, key); });
+    DeliverEvent([&] {
+      handled = HandleMenuHelpKey(key) || HandleModalHelpKey(watched, key) ||
+                HandleAccelerator(watched, key);
+    });
     if (handled) return true;
   } else if (event->type() == QEvent::ShortcutOverride) {
     // Claims the accelerator keys before a line edit or a menu shortcut does.

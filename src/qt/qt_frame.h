@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include "platform/frame_window.h"
 #include "qt/qt_dialog.h"
@@ -57,11 +58,18 @@ class QtFrame final : public QMainWindow, public FrameWindow, public DialogFacto
  private:
   bool HandleAccelerator(QObject* watched, QKeyEvent* key);
   bool HandleMenuHelpKey(QKeyEvent* key);
+  bool HandleModalHelpKey(QObject* watched, QKeyEvent* key);
 
   MessageBoxService& messages_;
   FrameEvents* events_ = nullptr;
   const AcceleratorTable* accelerators_ = nullptr;
   std::map<int, QAction*> actions_;
+  // The modal dialogs that run, the innermost last.
+  struct Modal {
+    QWidget* window;
+    DialogEvents* events;
+  };
+  std::vector<Modal> modals_;
   QWidget* client_;
   QFileSystemWatcher calls_;
   bool closing_ = false;

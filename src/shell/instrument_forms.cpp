@@ -4,6 +4,12 @@
 #include <utility>
 
 #include "shell/form_table.h"
+#include "windows/bond_option_window.h"
+#include "windows/bond_window.h"
+#include "windows/commodity_future_window.h"
+#include "windows/commodity_option_window.h"
+#include "windows/currency_future_window.h"
+#include "windows/currency_option_window.h"
 #include "windows/stock_option_window.h"
 
 namespace qvk {
@@ -13,6 +19,13 @@ namespace {
 // One line per form.
 constexpr FormEntry kForms[] = {
     {"QVK_AKTIEN_OPTION", &ConstructForm<StockOptionWindow>},
+    {"QVK_RENTEN_OPTION", &ConstructForm<BondOptionWindow>},
+    {"QVK_RENTEN_ANLEIHE", &ConstructForm<BondWindow>},
+    {"QVK_WAREN_OPTION", &ConstructForm<CommodityOptionWindow>},
+    {"QVK_WAREN_FUTURE", &ConstructForm<CommodityFutureWindow>},
+    {"QVK_DEVISEN_OPTION", &ConstructForm<CurrencyOptionWindow>},
+    {"QVK_DEVISEN_FUTURE", &ConstructForm<CurrencyFutureWindow>},
+    {"QVK_DEVISEN_TERMIN", &ConstructForm<ForwardRateOptionWindow>},
 };
 
 const FormEntry* FindForm(std::string_view resourceName) {
@@ -32,6 +45,8 @@ class InstrumentForm final : public ShellForm {
   Dialog& FormDialog() override { return form_->GetDialog(); }
   bool OnCommand(int command) override { return form_->OnCommand(command); }
   void ShowFieldHelp() override { form_->ShowFieldHelp(); }
+  void StoreFields() override { form_->StoreFields(); }
+  void ClearResult() override { form_->ClearResult(); }
   bool FocusedIsInputField() const override {
     FormField* field = form_->FocusedControl();
     return dynamic_cast<RealEdit*>(field) != nullptr || dynamic_cast<DateEdit*>(field) != nullptr;

@@ -7,6 +7,7 @@
 
 #include "resources/main_window.h"
 #include "resources/string_table.h"
+#include "shell/file_commands.h"
 #include "shell/form_table.h"
 #include "storage/instrument_record.h"
 
@@ -22,8 +23,8 @@ constexpr int kOutOfMemoryString = 87;
 constexpr int kLowMemoryString = 112;
 constexpr int kInternalErrorString = 121;
 
-// The file and import commands, present in the menu but not available yet.
-constexpr int kUnavailableCommands[] = {105, 106, 107, 109, 104, 110};
+// The import command, present in the menu but not available yet.
+constexpr int kUnavailableCommands[] = {110};
 
 struct MenuHelpEntry {
   int command;
@@ -261,6 +262,7 @@ void MainWindow::OnFrameCommand(int command) {
       ShowAboutBox();
       break;
     default:
+      RunFileCommand(*this, command);
       break;
   }
 }

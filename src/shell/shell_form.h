@@ -29,6 +29,10 @@ class ShellForm {
   virtual bool OnCommand(int command) = 0;
   // Help on the control that has the focus.
   virtual void ShowFieldHelp() = 0;
+  // Copies the controls into InstrumentState (before the instrument is saved).
+  virtual void StoreFields() = 0;
+  // Takes a shown result and its sensitivities off the screen.
+  virtual void ClearResult() = 0;
   // The focused control is a real-number or date field (the edit commands work on it).
   virtual bool FocusedIsInputField() const = 0;
   // Activation of the main window: the form remembers its focused control and gets it back.

@@ -52,6 +52,7 @@ void FormDeleter::operator()(InstrumentWindow* form) const {
 void InstrumentWindow::Create() {
   context_.host.CheckModuleMenuItem(ModuleCommand(description_.module), true);
   State().module = description_.module;
+  State().kind = description_.kind;  // a kind the form does not show becomes its own
   LoadFields();
   BindControls();
   dialog_ = context_.services.dialogs.CreateDialog(description_.dialog, *this);
@@ -107,7 +108,7 @@ void InstrumentWindow::BindControls() { InitControls(); }
 
 void InstrumentWindow::SetupWindow() {
   TransferToControls();
-  if (Has(kIterationsScrollId)) {
+  if (HasIterations()) {
     const std::uint8_t model = State().model;
     const int europeanId = description_.europeanRadioId;
     const bool european = Has(europeanId) && Slot(europeanId).checked;
@@ -223,6 +224,8 @@ void InstrumentWindow::LoadFields() {
   }
   if (!description_.modes.empty()) Slot(description_.modes.front().radioId).checked = true;
   if (!description_.kinds.empty()) {
+    // The list shows the form's own kind, which the record takes whatever it held.
+    state.kind = description_.kind;
     TransferSlot& kinds = Slot(description_.kindComboId);
     for (std::size_t k = 0; k < description_.kinds.size(); ++k) {
       kinds.items.emplace_back(description_.kinds[k].text);
@@ -432,7 +435,9 @@ void InstrumentWindow::Start() {
       Real(resultFieldId_).SetValue(value);
     }
   }
-  if (passed && State().sensitivitiesWanted == 1 && !sensitivitiesShown_) {
+  // A form without the check box has no sensitivities, whatever a loaded record wishes.
+  if (passed && Has(description_.sensitivitiesCheckId) && State().sensitivitiesWanted == 1 &&
+      !sensitivitiesShown_) {
     Sensitivities values;
     double unused = 0.0;
     if (CalcErrorHook(
@@ -553,6 +558,7 @@ void InstrumentWindow::OnSensitivitiesCheck() {
 // ---- Models, kinds, dividends, iterations
 
 void InstrumentWindow::FillModelList() {
+  if (!Has(description_.modelComboId)) return;  // a form without models
   Control& models = Item(description_.modelComboId);
   models.ClearItems();
   const int europeanId = description_.europeanRadioId;
@@ -597,7 +603,25 @@ void InstrumentWindow::OnDividendScroll() {
   amount->UpdateLinkedDate();
 }
 
+void InstrumentWindow::LoadModelList() {
+  InstrumentState& state = State();
+  const InstrumentDefinition& instrument = *description_.instrument;
+  state.model = instrument.loadModel(state);
+  TransferSlot& models = Slot(description_.modelComboId);
+  for (const ModelDefinition& model : instrument.models) {
+    models.items.emplace_back(model.name);
+    if (model.code == state.model) models.selected = static_cast<int>(models.items.size()) - 1;
+  }
+}
+
+bool InstrumentWindow::HasIterations() const {
+  // Some forms give the id of the iterations scroll bar to another control.
+  const Control* scroll = dialog_ == nullptr ? nullptr : dialog_->Find(kIterationsScrollId);
+  return scroll != nullptr && scroll->Class() == ControlClass::ScrollBar;
+}
+
 void InstrumentWindow::ShowIterations(bool shown) {
+  if (!HasIterations()) return;
   SetVisible({kIterationsScrollId, kIterationsCaptionId, kIterationsTextId}, shown);
 }
 

@@ -89,8 +89,8 @@ class InstrumentWindow : public DialogEvents {
   InstrumentWindow(const FormContext& context, const FormDescription& description);
   ~InstrumentWindow() override;
 
-  // Construction of the form: module menu item, module, LoadFields, BindControls; then the
-  // dialog is created and set up.
+  // Construction of the form: module menu item, module and kind, LoadFields, BindControls;
+  // then the dialog is created and set up.
   void Create();
   // Destruction: StoreFields, the dialog taken down, the title back to "<unbenannt>",
   // InstrumentState reset except module and kind, the module item unchecked.
@@ -205,6 +205,12 @@ class InstrumentWindow : public DialogEvents {
   void SetVisible(std::span<const int> ids, bool visible);
   void SetEnabled(std::span<const int> ids, bool enabled);
   bool Has(int id) const { return dialog_ != nullptr && dialog_->Find(id) != nullptr; }
+  // The model list in the exchange buffer: the models of the form's instrument, with the one
+  // its definition chooses for the state selected (and kept in the state).
+  void LoadModelList();
+  // Whether the form has the iterations scroll bar 165, and showing or hiding it with its
+  // caption and count.
+  bool HasIterations() const;
   void ShowIterations(bool shown);
   void FitMainWindow(bool cut, bool redraw, int controlId);
   RealEditDiv* DividendAmountField();

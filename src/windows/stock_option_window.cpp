@@ -117,13 +117,7 @@ StockOptionWindow::StockOptionWindow(const FormContext& context)
 
 void StockOptionWindow::LoadFields() {
   InstrumentWindow::LoadFields();
-  InstrumentState& state = State();
-  state.model = so::Definition().loadModel(state);
-  TransferSlot& models = Slot(kModelComboId);
-  for (const ModelDefinition& model : so::Definition().models) {
-    models.items.emplace_back(model.name);
-    if (model.code == state.model) models.selected = static_cast<int>(models.items.size()) - 1;
-  }
+  LoadModelList();
 }
 
 void StockOptionWindow::StoreFields() {

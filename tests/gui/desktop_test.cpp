@@ -127,13 +127,17 @@ TEST_F(DesktopTest, AcceleratorsArriveWhileAFieldHasTheFocus) {
   EXPECT_EQ(Edit(124)->text(), "100");
   EXPECT_TRUE(frame_->MenuAction(100)->isChecked());
 
-  // Ctrl+F1 is "&Bedienung"; Shift+R belongs to a disabled item and does nothing.
+  // Ctrl+F1 is "&Bedienung"; Shift+I belongs to a disabled item and does nothing.
   Key(Qt::Key_F1, Qt::ControlModifier);
   EXPECT_EQ(platform_.HelpRequests().back(), (HelpRequest{HelpRequestKind::Context, 10}));
   before = &FormDialog();
-  Key(Qt::Key_R, Qt::ShiftModifier);
+  Key(Qt::Key_I, Qt::ShiftModifier);
   EXPECT_EQ(&FormDialog(), before);
-  EXPECT_FALSE(frame_->MenuAction(101)->isEnabled());
+  EXPECT_FALSE(frame_->MenuAction(110)->isEnabled());
+  // Shift+R is "&Renten": the bond option form.
+  Key(Qt::Key_R, Qt::ShiftModifier);
+  EXPECT_NE(&FormDialog(), before);
+  EXPECT_TRUE(frame_->MenuAction(101)->isChecked());
 }
 
 TEST_F(DesktopTest, F1InAnOpenMenuShowsTheHelpOfTheItemInsteadOfRunningIt) {

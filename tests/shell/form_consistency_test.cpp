@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <set>
 
-#include "form_cases.h"
+#include "shell/instrument_forms.h"
+#include "windows/form_host.h"
 #include "resources/help_topics.h"
 
 namespace qvk {
@@ -34,7 +35,6 @@ bool HasTopic(int context) {
 TEST(FormConsistency, FieldTablesTemplatesAndHelpAgree) {
   for (const FormEntry& entry : InstrumentFormTable()) {
     SCOPED_TRACE(entry.resourceName);
-    EXPECT_NE(FindFormCase(entry.resourceName), nullptr) << "no case in form_cases.h";
     BasicFormHost form(entry.construct);
     const FormDescription& description = form.form->Description();
     const DialogTemplate& dialog = description.dialog;
@@ -66,8 +66,14 @@ TEST(FormConsistency, FieldTablesTemplatesAndHelpAgree) {
     }
     EXPECT_TRUE(HasTopic(810));  // the help of any other control
 
-    // The fields of the instrument's inputs show the slots the definition names.
-    if (const InstrumentDefinition* instrument = description.instrument) {
+    // The form's record is an instrument of the table (whose every mode and model the
+    // valuation table and the hostile-input sweep cover), and the fields of its inputs show
+    // the slots the definition names.
+    const InstrumentDefinition* instrument = description.instrument;
+    ASSERT_NE(instrument, nullptr);
+    const auto all = AllInstruments();
+    EXPECT_NE(std::find(all.begin(), all.end(), instrument), all.end());
+    {
       for (const FieldDefinition& field : description.fields) {
         if (field.slot.type == Slot::Type::None) continue;
         const auto inputs = instrument->inputs;

@@ -9,6 +9,10 @@
 #include "platform/headless/headless_platform.h"
 #include "resources/main_window.h"
 #include "shell/main_window.h"
+#include "windows/bond_option_window.h"
+#include "windows/bond_window.h"
+#include "windows/currency_future_window.h"
+#include "windows/currency_option_window.h"
 #include "windows/stock_option_window.h"
 
 namespace qvk {
@@ -35,8 +39,18 @@ TEST(HelpTopicsTest, EveryContextOfTheMenuAndTheStockOptionFormHasATopic) {
   HeadlessPlatform platform;
   HeadlessHost host;
   InstrumentState state;
-  StockOptionWindow form(FormContext{platform.Services(), host, state});
-  for (const HelpEntry& entry : form.Description().help) wanted.insert(entry.context);
+  const FormContext context{platform.Services(), host, state};
+  const StockOptionWindow stockOption(context);
+  const BondOptionWindow bondOption(context);
+  const BondWindow bond(context);
+  const CurrencyOptionWindow currencyOption(context);
+  const ForwardRateOptionWindow forwardRateOption(context);
+  const CurrencyFutureWindow currencyFuture(context);
+  for (const InstrumentWindow* form : std::initializer_list<const InstrumentWindow*>{
+           &stockOption, &bondOption, &bond, &currencyOption, &forwardRateOption,
+           &currencyFuture}) {
+    for (const HelpEntry& entry : form->Description().help) wanted.insert(entry.context);
+  }
   EXPECT_EQ(wanted.count(0), 0u);
   for (int context : wanted) EXPECT_EQ(topics.count(context), 1u) << "no topic " << context;
 }

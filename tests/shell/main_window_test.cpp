@@ -54,6 +54,8 @@ class RecordingForm final : public ShellForm, public DialogEvents {
     return command >= 801 && command <= 806;
   }
   void ShowFieldHelp() override { commands_.push_back(-301); }
+  void StoreFields() override { state_.reals[9] = storedPrice; }
+  void ClearResult() override { ++clearedResults; }
   bool FocusedIsInputField() const override { return dialog_->FocusedId() == 124; }
   void SaveFocus() override { savedFocus_ = dialog_->FocusedId(); }
   void RestoreFocus() override { dialog_->SetFocus(savedFocus_); }
@@ -67,6 +69,7 @@ class RecordingForm final : public ShellForm, public DialogEvents {
   std::optional<Colour> TextColour(int) const override { return std::nullopt; }
 
   double storedPrice = kEmptyReal;
+  int clearedResults = 0;
 
  private:
   const DialogTemplate& template_;
@@ -155,14 +158,20 @@ TEST_F(MainWindowTest, MenuHoldsEveryItemAndDisablesWhatIsNotBuiltYet) {
   EXPECT_EQ(commands,
             (std::vector<int>{108, 105, 106, 107, 109, 104, 110, 800, 200, 201, 202, 203,
                               204, 100, 101, 102, 103, 300, 301, 302, 308, 303, 304, 307}));
-  for (int command : {105, 106, 107, 109, 104, 110, 101, 102, 103}) {
+  for (int command : {110}) {
     EXPECT_FALSE(frame_.IsEnabled(command)) << command;
   }
-  for (int command : {108, 800, 200, 100, 300, 307}) EXPECT_TRUE(frame_.IsEnabled(command));
+  for (int command : {108, 105, 106, 107, 109, 104, 800, 200, 100, 101, 102, 103, 300, 307}) {
+    EXPECT_TRUE(frame_.IsEnabled(command)) << command;
+  }
   // An accelerator of a disabled item does nothing either.
-  EXPECT_TRUE(frame_.PressAccelerator(AcceleratorKey::Character, U'R', kShift));
+  EXPECT_TRUE(frame_.PressAccelerator(AcceleratorKey::Character, U'I', kShift));
   EXPECT_EQ(builtForms_.size(), 1u);
   EXPECT_EQ(state_.module, 0);
+  // "&Renten" and Shift+R build the bond option form.
+  EXPECT_TRUE(frame_.PressAccelerator(AcceleratorKey::Character, U'R', kShift));
+  EXPECT_EQ(builtForms_.back(), "QVK_RENTEN_OPTION");
+  EXPECT_EQ(state_.module, 1);
 }
 
 TEST_F(MainWindowTest, CaptionRuleReplacesTheTextAfterTheAnchor) {
@@ -335,7 +344,7 @@ TEST_F(MainWindowTest, DefaultsAreKeptFromOneRunToTheNext) {
 
 TEST_F(MainWindowTest, DefaultsNamingAModuleWithoutFormsStillStart) {
   InstrumentState saved;
-  saved.module = 1;
+  saved.module = 9;  // no module of the program
   saved.kind = 4;
   saved.iterations = 20;
   const RecordBytes bytes = EncodeRecord(MakeRecord("<unbenannt>", saved));

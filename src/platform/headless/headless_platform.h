@@ -57,6 +57,8 @@ class HeadlessControl final : public Control {
   void Redraw() override { ++redrawCount_; }
 
   int TextLimit() const { return limit_; }
+  // An edit, or a combo box with an edit field (kStyleSimpleCombo): it takes typed text.
+  bool HasEditField() const;
   int RedrawCount() const { return redrawCount_; }
   const ControlTemplate& Template() const { return template_; }
 
