@@ -6,6 +6,7 @@
 #include "engine/calculation_guard.h"
 #include "engine/calendar.h"
 #include "engine/text.h"
+#include "resources/help_topics.h"
 #include "resources/string_table.h"
 #include "engine/number_text.h"
 
@@ -123,6 +124,7 @@ void InstrumentWindow::SetupWindow() {
     static_cast<RadioButton*>(Field(selected->radioId))->Check();
   }
   SetupForm();
+  UpdateDayCounts();
   ShowSensitivityValues(false);
   FillModelList();
   sensitivitiesShown_ = false;
@@ -429,7 +431,14 @@ void InstrumentWindow::Start() {
   if (!resultShown_ && resultFieldId_ != 0) {
     const int modeRadio = CheckedMode().radioId;
     double value = 0.0;
-    passed = CalcErrorHook([&] { return CalculateResult(modeRadio); }, value);
+    passed = CalcErrorHook(
+        [&] {
+          const double result = CalculateResult(modeRadio);
+          // A figure the result field cannot show is no result the user could read.
+          if (!Real(resultFieldId_).Fits(result)) throw CalculationError("result too large");
+          return result;
+        },
+        value);
     if (passed) {
       resultShown_ = true;
       Real(resultFieldId_).SetValue(value);
@@ -523,6 +532,39 @@ std::string InstrumentWindow::FormatSensitivity(double x) {
     text = EncodeUtf8(characters.substr(0, kSensitivityTextLimit - 1));
   }
   return text;
+}
+
+std::string InstrumentWindow::ResultText() const {
+  if (!resultShown_ || resultFieldId_ == 0 || dialog_ == nullptr) return {};
+  std::string text;
+  const auto line = [&](int captionId, int valueId) {
+    const Control* caption = dialog_->Find(captionId);
+    const Control* value = dialog_->Find(valueId);
+    if (value != nullptr) text += (caption ? caption->Text() : std::string()) + "\t" + value->Text() + "\n";
+  };
+  line(resultCaptionId_, resultFieldId_);
+  if (sensitivitiesShown_) {
+    for (int i = 0; i < kSensitivityCount; ++i) {
+      line(kFirstSensitivityCaptionId + i, kFirstSensitivityValueId + i);
+    }
+  }
+  return text;
+}
+
+void InstrumentWindow::UpdateDayCounts() {
+  if (dialog_ == nullptr) return;
+  for (const DayCountDisplay& count : description_.dayCounts) {
+    Control* display = dialog_->Find(count.displayId);
+    if (display == nullptr) continue;
+    const DayNumber from = Date(count.fromDateId).GetValue();
+    const DayNumber to = Date(count.toDateId).GetValue();
+    std::string text;
+    if (from >= 0 && to >= 0) {
+      const int days = to - from;
+      text = std::to_string(days) + (days == 1 || days == -1 ? " Tag" : " Tage");
+    }
+    display->SetText(text);
+  }
 }
 
 void InstrumentWindow::ShowSensitivities(const Sensitivities& values) {
@@ -669,15 +711,24 @@ bool InstrumentWindow::OnCharacter(int controlId, char32_t character) {
   FormField* field = Field(controlId);
   if (field == nullptr) return false;
   field->OnCharacter(character);
+  UpdateDayCounts();
   return true;
 }
 
 void InstrumentWindow::OnFocusLost(int controlId, int /*nextControlId*/) {
   if (FormField* field = Field(controlId)) field->OnFocusLost();
+  UpdateDayCounts();
 }
 
 void InstrumentWindow::OnFocusGained(int controlId, int previousControlId) {
   if (FormField* field = Field(controlId)) field->OnFocusGained(previousControlId);
+  // The status line tells what the control is for, unless the control passed the focus on.
+  if (dialog_->FocusedId() != controlId) return;
+  int context = 0;
+  for (const HelpEntry& entry : description_.help) {
+    if (entry.controlId == controlId) context = entry.context;
+  }
+  context_.host.ShowHint(context != 0 ? HelpHint(context) : std::string());
 }
 
 void InstrumentWindow::OnLeftButtonDown(int controlId) {
@@ -685,6 +736,15 @@ void InstrumentWindow::OnLeftButtonDown(int controlId) {
 }
 
 void InstrumentWindow::OnNotify(int controlId, Notification notification) {
+  if (notification == Notification::Edited) {
+    // Pasted or cut text changes an input as typing does.
+    FormField* field = Field(controlId);
+    if (!IsTextField(field) || controlId == resultFieldId_) return;
+    ClearResult();
+    if (auto* amount = dynamic_cast<RealEditDiv*>(field)) amount->UpdateLinkedDate();
+    UpdateDayCounts();
+    return;
+  }
   if (notification == Notification::Clicked) {
     if (controlId == kStartButtonId) return Start();
     if (controlId == description_.sensitivitiesCheckId) return OnSensitivitiesCheck();

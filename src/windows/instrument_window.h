@@ -68,6 +68,8 @@ struct FormDescription {
   int modelComboId = kModelComboId;
   int europeanRadioId = kEuropeanRadioId;
   int sensitivitiesCheckId = kSensitivitiesCheckId;
+  // Day counts beside the date fields, updated as the user types.
+  std::span<const DayCountDisplay> dayCounts;
   // What the form's record means: its checks across fields and its valuation (the default
   // CalculateResult and CalculateSensitivities call it).
   const InstrumentDefinition* instrument = nullptr;
@@ -130,6 +132,10 @@ class InstrumentWindow : public DialogEvents {
   bool CheckFields();
   void SelectResultField(int fieldId, int captionId);
   void ShowSensitivities(const Sensitivities& values);
+  // The result and the sensitivities on screen as lines "caption<TAB>value"; empty while no
+  // result is shown.
+  std::string ResultText() const;
+  void UpdateDayCounts();
   static std::string FormatSensitivity(double x);
   FormField* FocusedControl();
   void SetResultShown(bool shown) { resultShown_ = shown; }

@@ -84,6 +84,9 @@ constexpr HelpEntry kHelp[] = {
     {ids::kYield, 415},
 };
 
+constexpr DayCountDisplay kDayCounts[] = {
+    {ids::kCalculationDate, ids::kExpiryDate, ids::kDaysToExpiry}};
+
 const FormDescription kDescription{.dialog = kStockOptionDialog,
                                    .module = kStockModule,
                                    .kind = kOptionKind,
@@ -93,6 +96,7 @@ const FormDescription kDescription{.dialog = kStockOptionDialog,
                                    .help = kHelp,
                                    .dividendScrollId = ids::kDividendScroll,
                                    .dividendNumberId = ids::kDividendNumber,
+                                   .dayCounts = kDayCounts,
                                    .instrument = &so::Definition()};
 
 

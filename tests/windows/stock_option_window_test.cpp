@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "form_host.h"
+#include "resources/help_topics.h"
 #include "resources/stock_option_ids.h"
 #include "resources/string_table.h"
 
@@ -471,6 +472,49 @@ TEST_F(StockOptionForm, ResultsAreRedOrGreyOnTheSmallScreen) {
   EXPECT_EQ(form.Window().TextColour(124), std::nullopt);
   form.host.SetSmallScreen(true);
   EXPECT_EQ(form.Window().TextColour(107), kSmallScreenResultColour);
+}
+
+TEST_F(StockOptionForm, TheDaysToExpiryFollowTheDatesAsTheUserTypes) {
+  // Today is 24.12.2026, the calculation date's default.
+  EXPECT_EQ(form.Text(240), "");
+  form.Enter(120, "31.12.2026");
+  EXPECT_EQ(form.Text(240), "7 Tage");
+  form.Enter(118, "30.12.2026");
+  EXPECT_EQ(form.Text(240), "1 Tag");
+  form.user->Click(120);
+  form.user->Type("\b\b\b\b");  // "31.12." expands against the last date
+  EXPECT_EQ(form.Text(240), "1 Tag");
+  form.Enter(120, "");
+  EXPECT_EQ(form.Text(240), "");
+  form.Enter(120, "24.12.2026");
+  EXPECT_EQ(form.Text(240), "-6 Tage");
+}
+
+TEST_F(StockOptionForm, TheResultTextHoldsCaptionsAndValuesTabSeparated) {
+  EXPECT_EQ(form.Window().ResultText(), "");
+  EnterReferenceCase();
+  form.Start();
+  EXPECT_EQ(form.Window().ResultText(), "Theor. Wert\t58,19\n");
+  form.user->Click(kSensitivitiesCheckId);
+  form.Start();
+  EXPECT_EQ(form.Window().ResultText(),
+            "Theor. Wert\t58,19\nDelta\t0,5811\nGamma\t0,0029\nTheta\t46,4086\n"
+            "Vega\t208,7164\nRho\t240,0514\nOmega\t4,9926\n");
+  // Another mode names its own result.
+  form.user->Click(110);
+  form.Start();
+  EXPECT_EQ(form.Window().ResultText().rfind("Volatilität\t25,3", 0), 0u)
+      << form.Window().ResultText();
+  form.Enter(124, "501");
+  EXPECT_EQ(form.Window().ResultText(), "");
+}
+
+TEST_F(StockOptionForm, TheStatusLineNamesTheFocusedField) {
+  form.user->Click(116);
+  EXPECT_EQ(form.host.Hint(), HelpHint(320));
+  EXPECT_FALSE(form.host.Hint().empty());
+  form.user->Click(107);  // the result field passes the focus back, and its hint stays away
+  EXPECT_EQ(form.host.Hint(), HelpHint(320));
 }
 
 }  // namespace
