@@ -8,8 +8,8 @@ namespace qvk::stock_future {
 
 namespace {
 
-using stock_dividends::Dividend;
-using stock_dividends::kConstantYield;
+using share_dividends::Dividend;
+using share_dividends::kConstantYield;
 
 // Every input the valuation reads, in the order of the form's fields; the four dividend
 // amounts share the form's one dividend field.
@@ -46,7 +46,7 @@ constexpr double kPercent = 100.0;
 std::optional<CheckFailure> Check(const InstrumentState& state) {
   if (auto failure = CheckDateRules(kDeliveryRules, state)) return failure;
   if (kConstantYield.Of(state) == 1) return std::nullopt;
-  return stock_dividends::CheckNextDividendDate(state);
+  return share_dividends::CheckNextDividendDate(state, kCalculationDate);
 }
 
 double Calculate(const InstrumentState& state, std::uint8_t calcMode) {
@@ -110,7 +110,7 @@ StockFutureInputs CalculatorInputs(const InstrumentState& state) {
   inputs.spot = kSpot.Of(state);
   inputs.futurePrice = kFuturePrice.Of(state);
   inputs.rate = kRate.Of(state) / kPercent;
-  inputs.dividends = stock_dividends::DividendInputs(state, false);
+  inputs.dividends = share_dividends::DividendInputs(state, true);
   inputs.calculationDate = kCalculationDate.Of(state);
   inputs.deliveryDate = kDeliveryDate.Of(state);
   return inputs;

@@ -6,7 +6,7 @@
 
 #include "calculators/stock_future.h"
 #include "instruments/instrument.h"
-#include "instruments/stock_dividends.h"
+#include "instruments/share_dividends.h"
 
 namespace qvk::stock_future {
 
@@ -32,13 +32,15 @@ inline constexpr InputDefinition kCalculationDateInput{kCalculationDate, 17, tru
 inline constexpr InputDefinition kDeliveryDateInput{kDeliveryDate, 20, true};
 inline constexpr InputDefinition kRateInput{kRate, 8, true};
 inline constexpr InputDefinition kFuturePriceInput{kFuturePrice, 22, true};
-inline constexpr InputDefinition kDividendYieldInput{stock_dividends::kDividendYield, 13, false,
+inline constexpr InputDefinition kDividendYieldInput{share_dividends::kDividendYield,
+                                                     share_dividends::kDividendYieldMessage, false,
                                                      &DividendYieldUse};
 // The form's one field for the four amounts (it shows the first when it is built).
-inline constexpr InputDefinition kDividendInput{stock_dividends::kDividend1, 12, false,
-                                                &DiscreteDividendUse};
+inline constexpr InputDefinition kDividendInput{
+    share_dividends::kDividend1, share_dividends::kDividendMessage, false, &DiscreteDividendUse};
 // A missing date where an amount is given is message 47, a check across fields.
-inline constexpr InputDefinition kNextDividendDateInput{stock_dividends::kNextDividendDate, 19,
+inline constexpr InputDefinition kNextDividendDateInput{share_dividends::kNextDividendDate,
+                                                        share_dividends::kNextDividendDateMessage,
                                                         false, &DiscreteDividendUse};
 
 inline constexpr int kMaxDaysToDelivery = 9131;  // 25 years

@@ -11,7 +11,7 @@ namespace qvk::stock_option {
 
 namespace {
 
-using stock_dividends::Dividend;
+using share_dividends::Dividend;
 
 // Every input the valuation reads, in the order of the form's fields; the four dividend
 // amounts share the form's one dividend field.
@@ -102,7 +102,7 @@ std::uint8_t LoadModel(const InstrumentState& state) {
 std::optional<CheckFailure> Check(const InstrumentState& state) {
   if (auto failure = CheckDateRules(kExpiryRules, state)) return failure;
   if (!DiscreteDividendsUsed(state)) return std::nullopt;
-  return stock_dividends::CheckNextDividendDate(state);
+  return share_dividends::CheckNextDividendDate(state, kCalculationDate);
 }
 
 double CalculateInModel(const InstrumentState& state, std::uint8_t calcMode) {
@@ -163,7 +163,7 @@ StockOptionInputs CalculatorInputs(const InstrumentState& state) {
   inputs.volatility = kVolatility.Of(state) / kPercent;
   inputs.rate = kRate.Of(state) / kPercent;
   inputs.optionValue = kOptionValue.Of(state);
-  inputs.dividends = stock_dividends::DividendInputs(state, kProtected.Of(state) == 1);
+  inputs.dividends = share_dividends::DividendInputs(state, kProtected.Of(state) != 1);
   inputs.calculationDate = kCalculationDate.Of(state);
   inputs.expiryDate = kExpiryDate.Of(state);
   inputs.steps = state.iterations;

@@ -7,7 +7,7 @@
 namespace qvk {
 
 namespace sf = stock_future;
-namespace sd = stock_dividends;
+namespace sd = share_dividends;
 
 namespace {
 

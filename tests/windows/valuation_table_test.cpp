@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
+#include <exception>
 #include <functional>
+#include <iostream>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -20,10 +24,12 @@
 #include "calculators/stock_future.h"
 #include "calculators/stock_option.h"
 #include "engine/calculation_guard.h"
+#include "engine/text.h"
 #include "form_host.h"
 #include "instruments/instrument.h"
 #include "instruments/stock_option.h"
 #include "resources/stock_option_ids.h"
+#include "resources/string_table.h"
 #include "windows/bond_option_window.h"
 #include "windows/bond_window.h"
 #include "windows/commodity_future_window.h"
@@ -808,11 +814,7 @@ TEST(ValuationTable, TheLayerEqualsTheCalculatorAndTheFormShowsItRounded) {
     double layered = 0.0;
     ASSERT_TRUE(CalculationGuard::Run(
         [&] { return CalculateMode(*definition, form.state, form.state.calcMode); }, layered));
-    EXPECT_TRUE(SameBits(layered, direct)) << layered << " " << direct << [&] {
-      std::string t;
-      for (double r : form.state.reals) t += std::to_string(r) + " ";
-      return t + std::to_string(form.state.date1) + " " + std::to_string(form.state.calculationDate) + " " + std::to_string(form.state.date3) + " it" + std::to_string(form.state.iterations) + " f9 " + std::to_string(form.state.Flag(9));
-    }();
+    EXPECT_TRUE(SameBits(layered, direct)) << layered << " " << direct;
     EXPECT_EQ(form.Text(row.resultFieldId), FormatReal(direct, row.decimals));
 
     if (row.directSensitivities) {
@@ -854,6 +856,135 @@ TEST(ValuationTable, EveryModeAndModelOfEveryKindHasARow) {
       }
     }
   }
+}
+
+// ---- Hostile input
+//
+// From the valid case of each row (one row for each form, mode, model and set of fields the
+// user can reach): each input field in turn gets texts no field expects, typed key by key and
+// pasted, then Start. Every case ends in a German message (a string of the table or a field's
+// error box) on a field the user can reach, or a finite result on screen; no exception leaves
+// the form, and the valid text computes again afterwards.
+
+constexpr const char* kHostileTexts[] = {
+    "",           "abc",        "1e308",         "-5",          "--5",
+    "12345678901234567890",     ",",             "1,2,3",       "äöüß",
+    "\x01\x07\x1b", "31.02.1993", "29.02.1900",   "01.01.10000", "1e-320",
+    "9999999999999", "0",
+};
+
+bool IsInputField(const FieldDefinition& field) {
+  return field.fieldClass == FieldClass::Real || field.fieldClass == FieldClass::Dividend ||
+         field.fieldClass == FieldClass::Date;
+}
+
+bool IsFiniteText(const std::string& text) {
+  if (text.find("nan") != std::string::npos || text.find("inf") != std::string::npos) return false;
+  const double value = ParseReal(text);
+  return value != kInvalidReal && value != kEmptyReal && std::isfinite(value);
+}
+
+bool IsGermanMessage(const RecordedMessage& message) {
+  if (message.caption == kRealFieldErrorCaption || message.caption == kDateFieldErrorCaption) {
+    return !message.text.empty();
+  }
+  for (int id = 1; id < 1000; ++id) {
+    if (const auto text = LoadString(id); text && *text == message.text) return true;
+  }
+  return false;
+}
+
+void Put(BasicFormHost& form, int id, const std::string& text, bool paste) {
+  if (!paste) return form.Enter(id, text);
+  form.user->Click(id);
+  form[id].SetSelection({0, static_cast<int>(DecodeUtf8(form.Text(id)).size())});
+  form.platform.Clipboard() = text;
+  form[id].RunEditOperation(text.empty() ? EditOperation::Clear : EditOperation::Paste);
+}
+
+std::vector<int> ReachableInputs(BasicFormHost& form) {
+  std::vector<int> ids;
+  for (const FieldDefinition& field : form.form->Description().fields) {
+    if (IsInputField(field) && field.id != form.form->ResultFieldId() &&
+        form[field.id].IsEnabled() && form[field.id].IsVisible()) {
+      ids.push_back(field.id);
+    }
+  }
+  return ids;
+}
+
+TEST(HostileInput, EveryFieldOfEveryFormEndsInAMessageOrAFiniteResult) {
+  struct Counts {
+    int inputs = 0;
+    int messages = 0;
+    int results = 0;
+  };
+  std::map<std::string, Counts> counts;  // by dialog
+  std::set<std::tuple<FormConstructor, int, int, std::vector<int>>> done;
+  for (const ValuationRow& row : AllRows()) {
+    std::vector<int> fields;
+    std::string dialog;
+    {
+      BasicFormHost form(row.make);
+      row.enter(form);
+      fields = ReachableInputs(form);
+      dialog = form.form->Description().dialog.name;
+      if (!done.insert({row.make, row.resultFieldId, form.state.model, fields}).second) continue;
+    }
+    SCOPED_TRACE(row.name);
+    for (int id : fields) {
+      for (const char* text : kHostileTexts) {
+        for (bool paste : {false, true}) {
+          SCOPED_TRACE(testing::Message() << "field " << id << (paste ? ", pasted \"" : ", typed \"")
+                                          << text << "\"");
+          BasicFormHost form(row.make);
+          row.enter(form);
+          const std::string valid = form.Text(id);
+          Counts& count = counts[dialog];
+          ++count.inputs;
+          try {
+            Put(form, id, text, paste);
+            form.Start();
+          } catch (const std::exception& e) {
+            ADD_FAILURE() << "an exception left the form: " << e.what();
+            continue;
+          }
+          if (!form.Messages().empty()) {
+            ++count.messages;
+            EXPECT_EQ(form.Messages().size(), 1u);
+            EXPECT_TRUE(IsGermanMessage(form.Messages().front())) << form.Messages().front().text;
+            const int focused = form.user->FocusedId();
+            EXPECT_TRUE(form[focused].IsEnabled() && form[focused].IsVisible()) << focused;
+          } else {
+            ++count.results;
+            EXPECT_TRUE(IsFiniteText(form.Text(row.resultFieldId))) << form.Text(row.resultFieldId);
+            for (int k = 0; k < 6; ++k) {
+              const int value = kFirstSensitivityValueId + k;
+              if (form.user->Dialog().Find(value) != nullptr && form[value].IsVisible()) {
+                EXPECT_TRUE(IsFiniteText(form.Text(value))) << value << " " << form.Text(value);
+              }
+            }
+          }
+          form.platform.ClearMessages();
+          Put(form, id, valid, false);
+          form.Start();
+          EXPECT_TRUE(form.Messages().empty()) << form.Messages().front().text;
+          EXPECT_TRUE(IsFiniteText(form.Text(row.resultFieldId))) << form.Text(row.resultFieldId);
+        }
+      }
+    }
+  }
+  Counts total;
+  for (const auto& [dialog, count] : counts) {
+    std::cout << "hostile input, " << dialog << ": " << count.inputs << " inputs tried, "
+              << count.messages << " messages, " << count.results << " results\n";
+    total.inputs += count.inputs;
+    total.messages += count.messages;
+    total.results += count.results;
+  }
+  std::cout << "hostile input, every form: " << total.inputs << " inputs tried, " << total.messages
+            << " messages, " << total.results << " results\n";
+  EXPECT_GT(total.inputs, 0);
 }
 
 }  // namespace

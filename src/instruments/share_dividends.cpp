@@ -1,13 +1,10 @@
-#include "instruments/stock_dividends.h"
+#include "instruments/share_dividends.h"
 
-namespace qvk::stock_dividends {
+namespace qvk::share_dividends {
 
 namespace {
 
-constexpr DateSlot kCalculationDate{DateSlotName::CalculationDate};
-constexpr DateRule kDividendRules[] = {
-    {kNextDividendDate, kCalculationDate, false, 46, 0, 0},
-};
+constexpr double kPercent = 100.0;
 
 }  // namespace
 
@@ -18,16 +15,21 @@ bool AnyDividendAmount(const InstrumentState& state) {
   return false;
 }
 
-std::optional<CheckFailure> CheckNextDividendDate(const InstrumentState& state) {
+std::optional<CheckFailure> CheckNextDividendDate(const InstrumentState& state,
+                                                  DateSlot calculationDate) {
   if (!AnyDividendAmount(state)) return std::nullopt;
-  if (kNextDividendDate.Of(state) == kNoDate) return CheckFailure{kNextDividendDate, 47};
-  return CheckDateRules(kDividendRules, state);
+  if (kNextDividendDate.Of(state) == kNoDate) {
+    return CheckFailure{kNextDividendDate, kNoNextDividendDateMessage};
+  }
+  const DateRule rules[] = {
+      {kNextDividendDate, calculationDate, false, kNextDividendDateNotAfterMessage, 0, 0}};
+  return CheckDateRules(rules, state);
 }
 
-StockDividendInputs DividendInputs(const InstrumentState& state, bool ignored) {
+StockDividendInputs DividendInputs(const InstrumentState& state, bool used) {
   StockDividendInputs dividends;
   double yieldPercent = kEmptyReal;
-  if (!ignored) {
+  if (used) {
     dividends.dividend1 = Dividend(0).Of(state);
     dividends.dividend2 = Dividend(1).Of(state);
     dividends.dividend3 = Dividend(2).Of(state);
@@ -36,14 +38,13 @@ StockDividendInputs DividendInputs(const InstrumentState& state, bool ignored) {
       const double given = kDividendYield.Of(state);
       yieldPercent = given == kEmptyReal ? 0.0 : given;
     }
+    if (AnyDividendAmount(state)) dividends.nextDividendDate = kNextDividendDate.Of(state);
   }
-  dividends.nextDividendDate =
-      !ignored && AnyDividendAmount(state) ? kNextDividendDate.Of(state) : kNoDate;
-  dividends.dividendYield = yieldPercent / 100;
+  dividends.dividendYield = yieldPercent / kPercent;
   dividends.dividendFrequency = kDividendFrequency.Of(state) == kQuarterly
                                     ? DividendFrequency::Quarterly
                                     : DividendFrequency::Annual;
   return dividends;
 }
 
-}  // namespace qvk::stock_dividends
+}  // namespace qvk::share_dividends
