@@ -81,6 +81,8 @@ TEST_F(DesktopTest, ScreenshotsOfTheCommodityForms) {
   Fill(104, "01.03.1993");
   EXPECT_TRUE(PhotographModal(*frame_, "commodity_future_validation",
                               [&] { QTest::mouseClick(Widget(500), Qt::LeftButton); }));
+  // Closed while its message boxes still exist: a message at the end has its owner.
+  window_.reset();
 }
 
 }  // namespace
