@@ -72,3 +72,27 @@ TEST(HelpTopicsTest, LinksLeadToTopics) {
 
 }  // namespace
 }  // namespace qvk
+
+namespace qvk {
+namespace {
+
+TEST(HelpTopicsTest, AHintIsTheFirstSentenceOfTheTopicAsPlainText) {
+  EXPECT_EQ(HelpHint(165),
+            "Bearbeiten > Löschen löscht den markierten Text des Eingabefelds, ohne ihn in die "
+            "Zwischenablage zu legen.");
+  EXPECT_EQ(HelpHint(999999), "");
+  // Every field of the stock option form has a hint of one line: no tag, no entity.
+  HeadlessPlatform platform;
+  HeadlessHost host;
+  InstrumentState state;
+  StockOptionWindow form(FormContext{platform.Services(), host, state});
+  for (const HelpEntry& entry : form.Description().help) {
+    const std::string hint = HelpHint(entry.context);
+    EXPECT_FALSE(hint.empty()) << entry.context;
+    EXPECT_LT(hint.size(), 250u) << entry.context << ": " << hint;
+    EXPECT_EQ(hint.find_first_of("<>&\n"), std::string::npos) << entry.context << ": " << hint;
+  }
+}
+
+}  // namespace
+}  // namespace qvk
