@@ -68,5 +68,40 @@ TEST_F(CommodityShellTest, TheKindListKeepsTheSharedValuesAndTheCarryMode) {
   EXPECT_TRUE(platform_.Messages().empty());
 }
 
+// "Option auf Future" shows the stock dialog in the commodity module; the future price becomes
+// the Futurekurs, and "Option" takes it back as the Kurs.
+TEST_F(CommodityShellTest, TheOptionOnAFutureUsesTheStockDialogInTheCommodityModule) {
+  frame_.ChooseMenuItem(103);
+  User().Choose(181, "Future/Forward");
+  frame_.PumpPostedCommands();
+  UserDriver future = User();
+  future.Click(102);
+  future.Type("406,7692");
+  future.Choose(122, "Option auf Future");
+  frame_.PumpPostedCommands();
+  ASSERT_EQ(FormName(), "QVK_AKTIEN_OF");
+  EXPECT_EQ(state_.module, 2);
+  EXPECT_EQ(state_.kind, 3);
+  EXPECT_TRUE(frame_.IsChecked(103));
+  EXPECT_FALSE(frame_.IsChecked(100));
+  EXPECT_EQ(frame_.Caption(), "QVK: WAREN - <unbenannt>");
+  UserDriver option = User();
+  EXPECT_EQ(option[135].Text(), "Option auf Future");
+  EXPECT_EQ(option[124].Text(), "406,7692");
+
+  option.Choose(135, "Option");
+  frame_.PumpPostedCommands();
+  ASSERT_EQ(FormName(), "QVK_WAREN_OPTION");
+  EXPECT_EQ(User()[168].Text(), "406,7692");
+
+  // The stock module's option on a future is still the stock form.
+  frame_.ChooseMenuItem(100);
+  User().Choose(135, "Option auf Future");
+  frame_.PumpPostedCommands();
+  ASSERT_EQ(FormName(), "QVK_AKTIEN_OF");
+  EXPECT_EQ(state_.module, 0);
+  EXPECT_EQ(frame_.Caption(), "QVK: AKTIEN - <unbenannt>");
+}
+
 }  // namespace
 }  // namespace qvk
