@@ -20,6 +20,8 @@
 #include "calculators/bond_option.h"
 #include "calculators/commodity.h"
 #include "calculators/currency.h"
+#include "calculators/future_option.h"
+#include "calculators/stock_future.h"
 #include "calculators/stock_option.h"
 #include "engine/calculation_guard.h"
 #include "engine/text.h"
@@ -32,8 +34,11 @@
 #include "windows/bond_window.h"
 #include "windows/commodity_future_window.h"
 #include "windows/commodity_option_window.h"
+#include "windows/currency_future_option_window.h"
 #include "windows/currency_future_window.h"
 #include "windows/currency_option_window.h"
+#include "windows/stock_future_option_window.h"
+#include "windows/stock_future_window.h"
 #include "windows/stock_option_window.h"
 
 namespace qvk {
@@ -633,12 +638,156 @@ std::vector<ValuationRow> CurrencyRows() {
   return rows;
 }
 
+// ---- Stock future
+
+std::vector<ValuationRow> StockFutureRows() {
+  struct Mode {
+    int radio;
+    int resultField;
+    int decimals;
+  };
+  const Mode modes[] = {{111, 107, 2}, {112, 124, 2}, {167, 122, 4}};
+  enum class Dividends { None, TwoQuarterly, ConstantYield };
+  const std::pair<Dividends, const char*> variants[] = {
+      {Dividends::None, "no dividends"},
+      {Dividends::TwoQuarterly, "two quarterly dividends"},
+      {Dividends::ConstantYield, "constant yield"}};
+  std::vector<ValuationRow> rows;
+  for (const auto& [dividends, name] : variants) {
+    for (const Mode& mode : modes) {
+      StockFutureInputs in;
+      in.spot = mode.radio == 112 ? kEmptyReal : 500.0;
+      in.futurePrice = mode.radio == 111 ? kEmptyReal : 560.0;
+      in.rate = mode.radio == 167 ? kEmptyReal / 100 : 10.505 / 100;
+      if (dividends == Dividends::TwoQuarterly) {
+        in.dividends.dividend1 = 2.5;
+        in.dividends.dividend2 = 3.0;
+        in.dividends.nextDividendDate = DateToDayNumber(15, 12, 1991);
+        in.dividends.dividendFrequency = DividendFrequency::Quarterly;
+      }
+      in.dividends.dividendYield = dividends == Dividends::ConstantYield ? 0.03 : -0.01;
+      in.calculationDate = DateToDayNumber(10, 11, 1991);
+      in.deliveryDate = DateToDayNumber(31, 12, 1992);
+      ValuationRow row;
+      row.name = std::string("stock future, ") + name + ", mode " + std::to_string(mode.radio);
+      row.make = &ConstructForm<StockFutureWindow>;
+      row.resultFieldId = mode.resultField;
+      row.decimals = mode.decimals;
+      row.enter = [=, dividends = dividends](BasicFormHost& form) {
+        form.user->Click(mode.radio);
+        for (const auto& [id, text] : {std::pair<int, const char*>{124, "500"},
+                                       {118, "10.11.1991"},
+                                       {120, "31.12.1992"},
+                                       {122, "10,505"},
+                                       {107, "560"}}) {
+          if (id != mode.resultField) form.Enter(id, text);
+        }
+        if (dividends == Dividends::TwoQuarterly) {
+          form.user->Click(157);
+          form.Enter(164, "2,5");
+          form.Enter(155, "15.12.1991");
+          form.user->Scroll(165, ScrollAction::LineUp);
+          form.Enter(164, "3");
+        }
+        if (dividends == Dividends::ConstantYield) {
+          form.user->Click(169);
+          form.Enter(171, "3");
+        }
+        if (mode.radio == 111) form.user->Click(kSensitivitiesCheckId);
+      };
+      switch (mode.radio) {
+        case 111: row.direct = [=] { return StockFutureFairPrice(in); }; break;
+        case 112: row.direct = [=] { return StockFutureImpliedSpot(in); }; break;
+        default: row.direct = [=] { return StockFutureImpliedRate(in) * 100; }; break;
+      }
+      if (mode.radio == 111) {
+        row.directSensitivities = [=](Sensitivities& s) { StockFutureSensitivities(in, s); };
+      }
+      rows.push_back(std::move(row));
+    }
+  }
+  return rows;
+}
+
+// ---- Option on a future (the stock form and the forms built on it)
+
+std::vector<ValuationRow> FutureOptionRows(const std::string& kind, FormConstructor make) {
+  struct Model {
+    std::uint8_t code;
+    const char* name;
+    double (*value)(const FutureOptionInputs&);
+    double (*impliedPrice)(const FutureOptionInputs&);
+    double (*impliedVolatility)(const FutureOptionInputs&);
+    double (*sensitivities)(const FutureOptionInputs&, Sensitivities&);
+  };
+  const Model models[] = {
+      {0, "Black-Modell", &BlackFutureOptionValue, &BlackFutureOptionImpliedPrice,
+       &BlackFutureOptionImpliedVolatility, &BlackFutureOptionSensitivities},
+      {3, "Analytisches Approximationsmodell", &ApproximationFutureOptionValue,
+       &ApproximationFutureOptionImpliedPrice, &ApproximationFutureOptionImpliedVolatility,
+       &ApproximationFutureOptionSensitivities},
+  };
+  const std::pair<int, int> modes[] = {{111, 107}, {112, 124}, {110, 114}};
+  std::vector<ValuationRow> rows;
+  for (const Model& model : models) {
+    for (bool put : {false, true}) {
+      for (const auto& [radio, resultField] : modes) {
+        FutureOptionInputs in;
+        in.optionType = put ? OptionType::Put : OptionType::Call;
+        in.futurePrice = radio == 112 ? kEmptyReal : 500.0;
+        in.strike = 550.0;
+        in.volatility = radio == 110 ? kEmptyReal / 100 : 25.38 / 100;
+        in.rate = 10.505 / 100;
+        in.optionValue = radio == 111 ? kEmptyReal : (put ? 80.0 : 40.0);
+        in.calculationDate = DateToDayNumber(10, 11, 1991);
+        in.expiryDate = DateToDayNumber(31, 12, 1992);
+        ValuationRow row;
+        row.name = kind + ", " + model.name +
+                   (put ? ", put" : ", call") + ", mode " + std::to_string(radio);
+        row.make = make;
+        row.resultFieldId = resultField;
+        row.decimals = 4;
+        row.enter = [=, radio = radio, resultField = resultField](BasicFormHost& form) {
+          if (put) form.user->Click(157);
+          form.user->Click(model.code == 0 ? 153 : 152);
+          form.user->Choose(kModelComboId, model.name);
+          form.user->Click(radio);
+          for (const auto& [id, text] : {std::pair<int, const char*>{124, "500"},
+                                         {116, "550"},
+                                         {118, "10.11.1991"},
+                                         {120, "31.12.1992"},
+                                         {122, "10,505"},
+                                         {114, "25,38"},
+                                         {107, put ? "80" : "40"}}) {
+            if (id != resultField) form.Enter(id, text);
+          }
+          if (radio == 111) form.user->Click(kSensitivitiesCheckId);
+        };
+        switch (radio) {
+          case 111: row.direct = [=] { return model.value(in); }; break;
+          case 112: row.direct = [=] { return model.impliedPrice(in); }; break;
+          default: row.direct = [=] { return model.impliedVolatility(in) * 100; }; break;
+        }
+        if (radio == 111) {
+          row.directSensitivities = [=](Sensitivities& s) { model.sensitivities(in, s); };
+        }
+        rows.push_back(std::move(row));
+      }
+    }
+  }
+  return rows;
+}
+
 // ---- Every kind
 
 std::vector<ValuationRow> AllRows() {
   std::vector<ValuationRow> rows = StockOptionRows();
   for (auto more : {BondOptionRows(), BondRows(), CommodityFutureRows(), CommodityOptionRows(),
-                     CurrencyRows()}) {
+                     CurrencyRows(), StockFutureRows(),
+                     FutureOptionRows("option on a stock future",
+                                      &ConstructForm<StockFutureOptionWindow>),
+                     FutureOptionRows("option on a currency future",
+                                      &ConstructForm<CurrencyFutureOptionWindow>)}) {
     rows.insert(rows.end(), more.begin(), more.end());
   }
   return rows;
