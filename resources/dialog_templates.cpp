@@ -8,6 +8,8 @@ const DialogTemplate* FindDialogTemplate(std::string_view name) {
       &kCommodityFutureDialog, &kCommodityOptionDialog,
       &kCurrencyOptionDialog,  &kCurrencyForwardRateDialog, &kCurrencyFutureDialog,
       &kBondOptionDialog,      &kBondDialog,
+      &kOpenDialog,            &kSaveDialog,            &kDeleteDialog,
+      &kRenameListDialog,      &kRenameTitleDialog,
   };
   for (const DialogTemplate* dialogTemplate : kTemplates) {
     if (dialogTemplate->name == name) return dialogTemplate;

@@ -21,4 +21,11 @@ extern const DialogTemplate kCurrencyFutureDialog;       // "QVK_DEVISEN_FUTURE"
 extern const DialogTemplate kBondOptionDialog;   // "QVK_RENTEN_OPTION"
 extern const DialogTemplate kBondDialog;         // "QVK_RENTEN_ANLEIHE"
 
+// The dialogs of the file commands.
+extern const DialogTemplate kOpenDialog;         // "QVK_DATEI_LADEN"
+extern const DialogTemplate kSaveDialog;         // "QVK_DATEI_SICHERN"
+extern const DialogTemplate kDeleteDialog;       // "QVK_DATEI_LOESCHEN"
+extern const DialogTemplate kRenameListDialog;   // "QVK_DATEI_UM"
+extern const DialogTemplate kRenameTitleDialog;  // "QVK_UMBENENNEN"
+
 }  // namespace qvk

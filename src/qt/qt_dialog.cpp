@@ -42,6 +42,43 @@ class NotifyingComboBox final : public QComboBox {
   std::function<void()> closed_;
 };
 
+// A combo box of an edit field and a list that is always shown below it. Choosing an item puts
+// its text into the edit field; Up and Down in the edit field choose the next or previous item.
+class SimpleComboBox final : public QWidget {
+ public:
+  explicit SimpleComboBox(QWidget* parent)
+      : QWidget(parent), edit_(new QLineEdit(this)), list_(new QListWidget(this)) {
+    setFocusProxy(edit_);
+    list_->setFocusPolicy(Qt::ClickFocus);
+  }
+  QLineEdit* Edit() const { return edit_; }
+  QListWidget* List() const { return list_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    const int editHeight = edit_->sizeHint().height();
+    edit_->setGeometry(0, 0, width(), editHeight);
+    list_->setGeometry(0, editHeight, width(), std::max(0, height() - editHeight));
+    QWidget::resizeEvent(event);
+  }
+
+ private:
+  QLineEdit* edit_;
+  QListWidget* list_;
+};
+
+// The edit field of an edit or of a simple combo box, or nullptr.
+QLineEdit* EditOf(QWidget* widget) {
+  if (auto* combo = dynamic_cast<SimpleComboBox*>(widget)) return combo->Edit();
+  return qobject_cast<QLineEdit*>(widget);
+}
+
+// The list of a list box or of a simple combo box, or nullptr.
+QListWidget* ListOf(QWidget* widget) {
+  if (auto* combo = dynamic_cast<SimpleComboBox*>(widget)) return combo->List();
+  return qobject_cast<QListWidget*>(widget);
+}
+
 Qt::Alignment StaticAlignment(std::uint32_t style) {
   if (style & kStyleAlignRight) return Qt::AlignRight | Qt::AlignVCenter;
   if (style & kStyleAlignCenter) return Qt::AlignHCenter | Qt::AlignTop;
@@ -91,11 +128,11 @@ QtControl::QtControl(const ControlTemplate& controlTemplate, QWidget* widget, Qt
       height_(controlTemplate.height) {}
 
 std::string QtControl::Text() const {
-  if (auto* edit = qobject_cast<QLineEdit*>(widget_)) return edit->text().toStdString();
+  if (auto* edit = EditOf(widget_)) return edit->text().toStdString();
   if (auto* combo = qobject_cast<QComboBox*>(widget_)) {
     return combo->currentIndex() < 0 ? std::string() : combo->currentText().toStdString();
   }
-  if (auto* list = qobject_cast<QListWidget*>(widget_)) {
+  if (auto* list = ListOf(widget_)) {
     return list->currentItem() ? list->currentItem()->text().toStdString() : std::string();
   }
   if (auto* label = qobject_cast<QLabel*>(widget_)) return label->text().toStdString();
@@ -107,7 +144,7 @@ std::string QtControl::Text() const {
 void QtControl::SetText(std::string_view text) {
   QuietScope quiet(*this);
   const QString value = ToQString(text);
-  if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
+  if (auto* edit = EditOf(widget_)) {
     edit->setText(value);
   } else if (auto* label = qobject_cast<QLabel*>(widget_)) {
     label->setText(value);
@@ -119,7 +156,7 @@ void QtControl::SetText(std::string_view text) {
 }
 
 TextSelection QtControl::Selection() const {
-  auto* edit = qobject_cast<QLineEdit*>(widget_);
+  auto* edit = EditOf(widget_);
   if (edit == nullptr) return {};
   if (!edit->hasSelectedText()) return {edit->cursorPosition(), edit->cursorPosition()};
   const int start = edit->selectionStart();
@@ -127,7 +164,7 @@ TextSelection QtControl::Selection() const {
 }
 
 void QtControl::SetSelection(TextSelection selection) {
-  auto* edit = qobject_cast<QLineEdit*>(widget_);
+  auto* edit = EditOf(widget_);
   if (edit == nullptr) return;
   const int size = static_cast<int>(edit->text().size());
   const int start = std::clamp(selection.start, 0, size);
@@ -137,12 +174,15 @@ void QtControl::SetSelection(TextSelection selection) {
 
 void QtControl::SetTextLimit(int characters) {
   // Kept as a property rather than QLineEdit::maxLength, which would also cut texts the
-  // program sets.
+  // program sets. The edit field of a simple combo box takes its keys itself.
   widget_->setProperty("qvkTextLimit", characters);
+  if (auto* combo = dynamic_cast<SimpleComboBox*>(widget_)) combo->Edit()->setMaxLength(characters);
   auto* label = qobject_cast<QLabel*>(widget_);
   if (label == nullptr || characters <= 0) return;
   // A static with a limit shows numbers: it is made wide enough for that many of the widest
-  // digits and signs of its font, whatever width the template gave it.
+  // digits and signs of its font, whatever width the template gave it, and its text can be
+  // selected and copied.
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   const QFontMetrics metrics(label->font());
   int widest = 0;
   for (const QChar c : QStringLiteral("0123456789+-,.")) {
@@ -159,7 +199,7 @@ void QtControl::SetTextLimit(int characters) {
 }
 
 void QtControl::TypeCharacter(char32_t character) {
-  auto* edit = qobject_cast<QLineEdit*>(widget_);
+  auto* edit = EditOf(widget_);
   if (edit == nullptr) return;
   if (character == kBackspace) {
     edit->backspace();
@@ -175,7 +215,7 @@ void QtControl::TypeCharacter(char32_t character) {
 }
 
 void QtControl::RunEditOperation(EditOperation operation) {
-  auto* edit = qobject_cast<QLineEdit*>(widget_);
+  auto* edit = EditOf(widget_);
   if (edit == nullptr) return;
   switch (operation) {
     case EditOperation::Undo:
@@ -223,38 +263,45 @@ void QtControl::SetChecked(bool checked) {
 void QtControl::ClearItems() {
   QuietScope quiet(*this);
   if (auto* combo = qobject_cast<QComboBox*>(widget_)) combo->clear();
-  if (auto* list = qobject_cast<QListWidget*>(widget_)) list->clear();
+  if (auto* list = ListOf(widget_)) list->clear();
+  if (auto* combo = dynamic_cast<SimpleComboBox*>(widget_)) combo->Edit()->clear();
 }
 
 void QtControl::AddItem(std::string_view text) {
   QuietScope quiet(*this);
+  int at = ItemCount();
+  if (template_.style & kStyleSorted) {
+    while (at > 0 && ItemSortsBefore(text, ItemText(at - 1))) --at;
+  }
   if (auto* combo = qobject_cast<QComboBox*>(widget_)) {
-    combo->addItem(ToQString(text));
+    combo->insertItem(at, ToQString(text));
     if (combo->count() == 1) combo->setCurrentIndex(-1);
   }
-  if (auto* list = qobject_cast<QListWidget*>(widget_)) {
-    list->addItem(ToQString(text));
-    list->setCurrentRow(-1);
+  if (auto* list = ListOf(widget_)) {
+    // The selection stays with its item; a new list has none.
+    QListWidgetItem* current = list->count() == 0 ? nullptr : list->currentItem();
+    list->insertItem(at, ToQString(text));
+    list->setCurrentItem(current);
   }
 }
 
 int QtControl::ItemCount() const {
   if (auto* combo = qobject_cast<QComboBox*>(widget_)) return combo->count();
-  if (auto* list = qobject_cast<QListWidget*>(widget_)) return list->count();
+  if (auto* list = ListOf(widget_)) return list->count();
   return 0;
 }
 
 std::string QtControl::ItemText(int index) const {
   if (index < 0 || index >= ItemCount()) return {};
   if (auto* combo = qobject_cast<QComboBox*>(widget_)) return combo->itemText(index).toStdString();
-  if (auto* list = qobject_cast<QListWidget*>(widget_))
+  if (auto* list = ListOf(widget_))
     return list->item(index)->text().toStdString();
   return {};
 }
 
 int QtControl::SelectedIndex() const {
   if (auto* combo = qobject_cast<QComboBox*>(widget_)) return combo->currentIndex();
-  if (auto* list = qobject_cast<QListWidget*>(widget_)) return list->currentRow();
+  if (auto* list = ListOf(widget_)) return list->currentRow();
   return -1;
 }
 
@@ -262,7 +309,10 @@ void QtControl::SetSelectedIndex(int index) {
   QuietScope quiet(*this);
   if (index < 0 || index >= ItemCount()) index = -1;
   if (auto* combo = qobject_cast<QComboBox*>(widget_)) combo->setCurrentIndex(index);
-  if (auto* list = qobject_cast<QListWidget*>(widget_)) list->setCurrentRow(index);
+  if (auto* list = ListOf(widget_)) list->setCurrentRow(index);
+  if (auto* combo = dynamic_cast<SimpleComboBox*>(widget_)) {
+    combo->Edit()->setText(index < 0 ? QString() : combo->List()->item(index)->text());
+  }
 }
 
 void QtControl::ShowDropDown(bool open) {
@@ -336,6 +386,7 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
     caption_->setGeometry(0, 0, units_.X(dialogTemplate.width), QFontMetrics(bold).height() + 6);
   }
   const int top = CaptionHeight();
+  const bool ownWindow = parent != nullptr && parent->isWindow();  // a modal dialog
   for (const ControlTemplate& control : dialogTemplate.controls) {
     QWidget* widget = nullptr;
     const QString text = ToQString(control.text);
@@ -365,6 +416,13 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
       case ControlClass::Edit: {
         auto* edit = new QLineEdit(text, this);
         if (control.style & kStyleAlignRight) edit->setAlignment(Qt::AlignRight);
+        const int id = control.id;
+        // Typed characters reach the receiver before the edit sees them; a paste, a cut or an
+        // undo through the edit's own menu is reported afterwards.
+        connect(edit, &QLineEdit::textEdited, this, [this, id] {
+          QtControl* control = Find(id);
+          if (control != nullptr && !control->Quiet()) Notify(id, Notification::Edited);
+        });
         widget = edit;
         break;
       }
@@ -400,6 +458,23 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
       }
       case ControlClass::ComboBox: {
         const int id = control.id;
+        if (control.style & kStyleSimpleCombo) {
+          auto* simple = new SimpleComboBox(this);
+          const auto choose = [this, id, simple](int row) {
+            const QtControl* self = Find(id);
+            if (self == nullptr || self->Quiet() || row < 0) return;
+            simple->Edit()->setText(simple->List()->item(row)->text());
+            simple->Edit()->selectAll();
+            Notify(id, Notification::SelectionChanged);
+          };
+          connect(simple->List(), &QListWidget::currentRowChanged, this, choose);
+          connect(simple->List(), &QListWidget::itemClicked, this,
+                  [simple, choose](QListWidgetItem* item) { choose(simple->List()->row(item)); });
+          connect(simple->List(), &QListWidget::itemDoubleClicked, this,
+                  [this, id] { Notify(id, Notification::DoubleClicked); });
+          widget = simple;
+          break;
+        }
         auto* combo = new NotifyingComboBox(
             this, [this, id] { Notify(id, Notification::DropDownClosed); });
         connect(combo, QOverload<int>::of(&QComboBox::activated), this,
@@ -412,6 +487,8 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
         const int id = control.id;
         connect(list, &QListWidget::itemClicked, this,
                 [this, id] { Notify(id, Notification::SelectionChanged); });
+        connect(list, &QListWidget::itemDoubleClicked, this,
+                [this, id] { Notify(id, Notification::DoubleClicked); });
         widget = list;
         break;
       }
@@ -430,16 +507,26 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
     }
     widget->setGeometry(units_.X(control.x), top + units_.Y(control.y), units_.X(control.width),
                         units_.Y(control.height));
-    if (control.controlClass == ControlClass::ComboBox) {
+    if (control.controlClass == ControlClass::ComboBox && !(control.style & kStyleSimpleCombo)) {
       widget->setFixedHeight(std::max(units_.Y(control.height), widget->sizeHint().height()));
     }
     widget->setEnabled((control.style & kStyleDisabled) == 0);
     widget->setVisible((control.style & kStyleHidden) == 0);
-    widget->setFocusPolicy(control.controlClass == ControlClass::Static ||
-                                   control.controlClass == ControlClass::GroupBox
-                               ? Qt::NoFocus
-                               : Qt::ClickFocus);
+    // The form's keys are the main window's accelerators; a modal dialog of its own moves the
+    // focus with Tab as dialogs do.
+    const Qt::FocusPolicy policy =
+        control.controlClass == ControlClass::Static ||
+                control.controlClass == ControlClass::GroupBox
+            ? Qt::NoFocus
+        : ownWindow && control.tabStop ? Qt::StrongFocus
+                                       : Qt::ClickFocus;
+    widget->setFocusPolicy(policy);
     widget->installEventFilter(this);
+    if (auto* simple = dynamic_cast<SimpleComboBox*>(widget)) {
+      simple->Edit()->setFocusPolicy(policy);
+      simple->Edit()->installEventFilter(this);
+      simple->List()->installEventFilter(this);
+    }
     controls_.push_back(std::make_unique<QtControl>(control, widget, *this));
     if (control.controlClass == ControlClass::GroupBox) widget->lower();
   }
@@ -448,7 +535,13 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
 }
 
 QtDialog::~QtDialog() {
-  for (auto& control : controls_) control->Widget()->removeEventFilter(this);
+  for (auto& control : controls_) {
+    control->Widget()->removeEventFilter(this);
+    if (auto* simple = dynamic_cast<SimpleComboBox*>(control->Widget())) {
+      simple->Edit()->removeEventFilter(this);
+      simple->List()->removeEventFilter(this);
+    }
+  }
 }
 
 QtControl* QtDialog::Find(int id) {
@@ -464,7 +557,11 @@ const QtControl* QtDialog::Find(int id) const {
 
 QtControl* QtDialog::ControlOf(const QObject* widget) {
   for (auto& control : controls_) {
-    if (control->Widget() == widget) return control.get();
+    // The parts of a simple combo box count as the combo box.
+    if (control->Widget() == widget ||
+        (dynamic_cast<SimpleComboBox*>(control->Widget()) && widget->parent() == control->Widget())) {
+      return control.get();
+    }
   }
   return nullptr;
 }
@@ -574,8 +671,18 @@ bool QtDialog::eventFilter(QObject* watched, QEvent* event) {
 bool QtDialog::FilterControlEvent(QtControl* control, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
-      if (control->Class() != ControlClass::Edit) break;
       auto* key = static_cast<QKeyEvent*>(event);
+      if (auto* simple = dynamic_cast<SimpleComboBox*>(control->Widget());
+          simple && simple->Edit()->hasFocus() &&
+          (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+        QListWidget* list = simple->List();
+        if (list->count() > 0) {
+          const int step = key->key() == Qt::Key_Down ? 1 : -1;
+          list->setCurrentRow(std::clamp(list->currentRow() + step, 0, list->count() - 1));
+        }
+        return true;
+      }
+      if (control->Class() != ControlClass::Edit) break;
       if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) break;
       const QList<uint> characters = key->text().toUcs4();
       if (characters.isEmpty()) break;

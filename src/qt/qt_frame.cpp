@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 
 #include "qt/qt_event_boundary.h"
@@ -92,6 +94,8 @@ QtFrame::QtFrame(MessageBoxService& messages)
       messages_(messages),
       client_(new QWidget(this)) {
   setCentralWidget(client_);
+  // The status line is there from the start, so that the window keeps its size.
+  statusBar()->setSizeGripEnabled(false);
   setGeometry(kInitialX, kInitialY, kInitialWidth, kInitialHeight);
   qApp->installEventFilter(this);
   SetEventFailureHandler([this](EventFailure failure) {
@@ -220,8 +224,21 @@ int QtFrame::RunModalDialog(const DialogTemplate& dialogTemplate, DialogEvents& 
   dialog->resize(dialog->PixelSize());
   QtModalDialog modal(window, *dialog);
   if (setUp) setUp(modal);
+  modals_.push_back({&window, &events});
   const int result = window.exec();
+  modals_.pop_back();
   return result == QDialog::Rejected ? 2 : result;
+}
+
+void QtFrame::SetStatusText(std::string_view text) {
+  // One line: a hint longer than the window is cut with an ellipsis.
+  QStatusBar* bar = statusBar();
+  const int room = bar->width() - 12;
+  bar->showMessage(bar->fontMetrics().elidedText(ToQString(text), Qt::ElideRight, room));
+}
+
+void QtFrame::SetClipboardText(std::string_view text) {
+  QApplication::clipboard()->setText(ToQString(text));
 }
 
 bool QtFrame::IsSmallScreen() const {
@@ -243,6 +260,18 @@ bool QtFrame::HandleMenuHelpKey(QKeyEvent* key) {
   }
   events_->OnFrameCommand(action->data().toInt());
   return true;
+}
+
+// F1 in a modal dialog is offered to the dialog as the command the accelerator table gives it;
+// the other accelerators are the main window's alone.
+bool QtFrame::HandleModalHelpKey(QObject* watched, QKeyEvent* key) {
+  if (modals_.empty() || accelerators_ == nullptr || key->key() != Qt::Key_F1) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != modals_.back().window) return false;
+  char32_t character = 0;
+  const int command =
+      FindAccelerator(*accelerators_, AcceleratorKey::F1, character, ModifiersOf(*key));
+  return command != 0 && modals_.back().events->OnCommand(command);
 }
 
 bool QtFrame::HandleAccelerator(QObject* watched, QKeyEvent* key) {
@@ -267,7 +296,10 @@ bool QtFrame::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     bool handled = true;  // a key whose handling failed goes no further
-    DeliverEvent([&] { handled = HandleMenuHelpKey(key) || HandleAccelerator(watched, key); });
+    DeliverEvent([&] {
+      handled = HandleMenuHelpKey(key) || HandleModalHelpKey(watched, key) ||
+                HandleAccelerator(watched, key);
+    });
     if (handled) return true;
   } else if (event->type() == QEvent::ShortcutOverride) {
     // Claims the accelerator keys before a line edit or a menu shortcut does.

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include "platform/frame_window.h"
 #include "qt/qt_dialog.h"
@@ -37,6 +38,8 @@ class QtFrame final : public QMainWindow, public FrameWindow, public DialogFacto
   int RunModalDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
                      const std::function<void(ModalDialog&)>& setUp) override;
   bool IsSmallScreen() const override;
+  void SetStatusText(std::string_view text) override;
+  void SetClipboardText(std::string_view text) override;
 
   // DialogFactory: the form's dialog, in the client area.
   std::unique_ptr<Dialog> CreateDialog(const DialogTemplate& dialogTemplate,
@@ -57,11 +60,18 @@ class QtFrame final : public QMainWindow, public FrameWindow, public DialogFacto
  private:
   bool HandleAccelerator(QObject* watched, QKeyEvent* key);
   bool HandleMenuHelpKey(QKeyEvent* key);
+  bool HandleModalHelpKey(QObject* watched, QKeyEvent* key);
 
   MessageBoxService& messages_;
   FrameEvents* events_ = nullptr;
   const AcceleratorTable* accelerators_ = nullptr;
   std::map<int, QAction*> actions_;
+  // The modal dialogs that run, the innermost last.
+  struct Modal {
+    QWidget* window;
+    DialogEvents* events;
+  };
+  std::vector<Modal> modals_;
   QWidget* client_;
   QFileSystemWatcher calls_;
   bool closing_ = false;

@@ -1,5 +1,7 @@
 #include "shell/application.h"
 
+#include <signal.h>
+
 #include "calculators/stock_lattice.h"
 #include "engine/calendar.h"
 #include "shell/instance_lock.h"
@@ -8,6 +10,9 @@
 namespace qvk {
 
 int RunApplication(const ApplicationSetup& setup, InstrumentState& state) {
+  // A write past the file size limit (ulimit -f) fails and is reported like a full disk,
+  // instead of ending the program with the instrument on screen.
+  signal(SIGXFSZ, SIG_IGN);
   InitCalendar(setup.locale, Today());
   InitNumberText(setup.locale);
   Factorials();

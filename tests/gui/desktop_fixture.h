@@ -37,11 +37,11 @@ class DesktopTest : public ::testing::Test {
     FixToday(kToday);
     InitCalendar(kGerman, kToday);
     InitNumberText(kGerman);
-    // The process id too: ctest runs some of these tests twice at once (with and without a
-    // window manager), and each run removes its directory at the end.
-    directory_ = std::filesystem::temp_directory_path() /
-                 ("qvk-gui-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    directory_ =
+        std::filesystem::temp_directory_path() /
+        ("qvk-gui-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         // The same test may run in two programs at once (under a window manager too).
+         "-" + std::to_string(QCoreApplication::applicationPid()));
     std::filesystem::remove_all(directory_);
     std::filesystem::create_directories(directory_);
     state_.Reset(kToday);

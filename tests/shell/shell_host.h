@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/calendar.h"
 #include "platform/headless/headless_frame.h"
@@ -46,6 +48,15 @@ class ShellTest : public ::testing::Test {
       window_->OnFrameCommand(command);
       frame_.PumpPostedCommands();
     });
+  }
+
+  // Price 100, strike 95, expiry a year ahead, rate 5 %, volatility 25 %.
+  static void FillStockOption(UserDriver& user) {
+    for (const auto& [id, text] : std::vector<std::pair<int, std::string>>{
+             {124, "100"}, {116, "95"}, {120, "24.12.2027"}, {122, "5"}, {114, "25"}}) {
+      user.Click(id);
+      user.Type(text);
+    }
   }
 
   std::filesystem::path directory_;

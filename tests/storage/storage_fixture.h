@@ -3,8 +3,6 @@
 // (the tests run as root, so permissions stop nothing).
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +15,7 @@
 
 #include "storage/instrument_record.h"
 #include "storage/record_files.h"
+#include "file_size_limit.h"
 
 namespace qvk {
 
@@ -68,29 +67,6 @@ class StorageTest : public ::testing::Test {
 
   std::filesystem::path directory_;
   RecordFilePaths paths_;
-};
-
-// While it lives, no file of this process grows beyond `bytes`: a write past the limit fails
-// as on a full disk (SIGXFSZ ignored).
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, previousHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  sighandler_t previousHandler_ = SIG_DFL;
 };
 
 }  // namespace qvk
