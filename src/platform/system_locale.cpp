@@ -5,11 +5,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 
 #include "engine/text.h"
+#include "storage/file_access.h"
 
 namespace qvk {
 
@@ -76,11 +75,10 @@ std::string ConfigFileText() {
   } else {
     return {};
   }
-  std::ifstream file(directory + "/qvk/qvk.ini", std::ios::binary);
-  if (!file) return {};
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  // A FIFO or a directory of that name gives no value, and opening it does not wait.
+  const FileBytes file = ReadFileBytes(directory + "/qvk/qvk.ini");
+  if (file.problem != ReadProblem::None) return {};
+  return std::string(file.bytes.begin(), file.bytes.end());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/system_locale.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -122,6 +123,17 @@ TEST(LocaleSettings, TheDesktopProgramReadsItsIniFile) {
     EXPECT_EQ(settings.dateSeparator, "-");
     EXPECT_EQ(settings.shortDatePattern, "yyyy-MM-dd");
     EXPECT_EQ(settings.decimalSeparator, ".");
+
+    // A FIFO or a directory in place of the file gives no value, and reading does not wait.
+    for (const bool fifo : {true, false}) {
+      std::filesystem::remove(home / "qvk" / "qvk.ini");
+      if (fifo) {
+        ASSERT_EQ(mkfifo((home / "qvk" / "qvk.ini").c_str(), 0600), 0);
+      } else {
+        std::filesystem::create_directory(home / "qvk" / "qvk.ini");
+      }
+      EXPECT_EQ(ReadLocaleSettings().shortDatePattern, LocaleSettings{}.shortDatePattern);
+    }
   }
   std::filesystem::remove_all(home);
 }
