@@ -32,6 +32,15 @@ TEST(LocaleSettings, IntlSectionOfAnIniText) {
 
   const LocaleValues none = IntlSectionValues("[intl\nsDate=-\nsDecimal\n");
   EXPECT_FALSE(none.dateSeparator || none.decimalSeparator || none.shortDatePattern);
+
+  // A separator that would read as part of a number: 12,5 would show as "12250" and read back
+  // as 1.225.
+  for (const char* separator : {"2", "-", "+", "e"}) {
+    const LocaleValues odd = IntlSectionValues(std::string("[intl]\nsDecimal=") + separator +
+                                               "\nsDate=" + separator + "\nsDecimal=,\n");
+    EXPECT_EQ(odd.decimalSeparator, ",") << separator;
+    EXPECT_EQ(odd.dateSeparator.has_value(), separator[0] != '2') << separator;
+  }
 }
 
 TEST(LocaleSettings, WindowsDatePatternOfAPosixFormat) {
