@@ -47,7 +47,7 @@ constexpr std::array kOwnControls = {
     Button(500, "Start", {232, 114, 40, 16}, kStyleDefaultButton),
 };
 
-constexpr auto kControls = Join(kOwnControls, SensitivityColumn(280));
+constexpr auto kControls = Join(kOwnControls, SensitivityColumn(278));
 
 }  // namespace
 

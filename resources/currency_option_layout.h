@@ -57,8 +57,8 @@ constexpr auto CurrencyOptionControls(const CurrencyOptionTexts& texts) {
   controls[n++] = Check(105, "Sensitivitätskennzahlen", {154, 120, 96, 10});
 
   const int bottom = y < 136 ? 142 : y + 6;
-  controls[n++] = Label(134, "Modell", {6, bottom, 76, 8});
-  controls[n++] = Combo(101, {84, bottom - 2, 120, 12});
+  controls[n++] = Label(134, "Modell", {6, bottom, 40, 8});
+  controls[n++] = Combo(101, {48, bottom - 2, 156, 12});
   controls[n++] = Button(500, "Start", {210, bottom - 5, 40, 18}, kStyleDefaultButton);
 
   for (const ControlTemplate& c : SensitivityColumn(258)) controls[n++] = c;

@@ -60,16 +60,17 @@ constexpr ControlTemplate Button(int id, std::string_view text, Box b, std::uint
   return {id, ControlClass::PushButton, text, style, b.x, b.y, b.width, b.height, true, true};
 }
 
-// The captions Delta .. Omega (200-205) and their values (210-215) in a column from x, hidden
-// until the sensitivities are asked for; the form is cut at the left edge of "Delta".
+// The captions Delta .. Omega (200-205) and their values (210-215) in a column from x, 64 units
+// wide, hidden until the sensitivities are asked for; the form is cut at the left edge of
+// "Delta". A value box holds the longest text a sensitivity is shown with (10 characters).
 constexpr std::array<ControlTemplate, 12> SensitivityColumn(int x) {
   constexpr std::string_view kNames[] = {"Delta", "Gamma", "Theta", "Vega", "Rho", "Omega"};
   std::array<ControlTemplate, 12> column{};
   for (int k = 0; k < 6; ++k) {
     column[static_cast<std::size_t>(k)] =
-        Label(200 + k, kNames[k], {x, 10 + 14 * k, 28, 8}, kStyleHidden);
+        Label(200 + k, kNames[k], {x, 10 + 14 * k, 26, 8}, kStyleHidden);
     column[static_cast<std::size_t>(6 + k)] =
-        Label(210 + k, "", {x + 29, 9 + 14 * k, 33, 10},
+        Label(210 + k, "", {x + 26, 9 + 14 * k, 38, 10},
               kStyleHidden | kStyleAlignRight | kStyleBorder);
   }
   return column;

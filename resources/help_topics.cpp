@@ -1,6 +1,8 @@
 #include "resources/help_topics.h"
 
 #include <algorithm>
+#include <cctype>
+#include <utility>
 #include <iterator>
 #include <vector>
 
@@ -238,6 +240,83 @@ constexpr HelpTopic kTopics[] = {
 };
 
 }  // namespace
+
+namespace {
+
+// The text of an HTML fragment: entities resolved, tags that separate words as blanks.
+std::string PlainText(std::string_view html) {
+  constexpr std::pair<std::string_view, std::string_view> kEntities[] = {
+      {"&gt;", ">"}, {"&lt;", "<"}, {"&amp;", "&"}, {"&nbsp;", " "}, {"&quot;", "\""}};
+  std::string text;
+  for (std::size_t i = 0; i < html.size();) {
+    if (html[i] == '<') {
+      const std::size_t close = html.find('>', i);
+      if (close == std::string_view::npos) break;
+      const std::string_view tag = html.substr(i, close - i + 1);
+      const bool inlineTag = tag == "<b>" || tag == "</b>" || tag == "<i>" || tag == "</i>" ||
+                             tag.substr(0, 3) == "<a " || tag == "</a>";
+      if (!inlineTag && !text.empty() && text.back() != ' ') text += ' ';
+      i = close + 1;
+      continue;
+    }
+    bool replaced = false;
+    for (const auto& [entity, character] : kEntities) {
+      if (html.substr(i, entity.size()) == entity) {
+        text += character;
+        i += entity.size();
+        replaced = true;
+        break;
+      }
+    }
+    if (!replaced) text += html[i] == '\n' ? ' ' : html[i], ++i;
+  }
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+// Up to the first full stop that ends a sentence: not one after a word of one letter
+// ("z. B.") or after a usual abbreviation.
+std::string FirstSentence(const std::string& text) {
+  constexpr std::string_view kAbbreviations[] = {"bzw.", "ca.",   "vgl.", "evtl.", "ggf.",
+                                                 "Nr.",  "inkl.", "max.", "min.",  "usw."};
+  for (std::size_t i = text.find('.'); i != std::string::npos; i = text.find('.', i + 1)) {
+    if (i + 1 < text.size() && text[i + 1] != ' ') continue;
+    const std::size_t blank = text.rfind(' ', i);
+    const std::string_view word =
+        std::string_view(text).substr(blank == std::string::npos ? 0 : blank + 1,
+                                      i + 1 - (blank == std::string::npos ? 0 : blank + 1));
+    const bool letter = word.size() == 2 && std::isalpha(static_cast<unsigned char>(word[0]));
+    const bool abbreviation = std::find(std::begin(kAbbreviations), std::end(kAbbreviations),
+                                        word) != std::end(kAbbreviations);
+    if (!letter && !abbreviation) return text.substr(0, i + 1);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string HelpHint(int context) {
+  const std::span<const HelpTopic> topics = HelpTopics();
+  const auto topic = std::lower_bound(
+      topics.begin(), topics.end(), context,
+      [](const HelpTopic& t, int wanted) { return t.context < wanted; });
+  if (topic == topics.end() || topic->context != context) return {};
+  const std::string_view body = topic->body;
+  const std::size_t paragraphEnd = body.find("</p>");
+  std::string hint = FirstSentence(PlainText(body.substr(0, paragraphEnd)));
+  if (hint.empty() || hint.back() != ':' || paragraphEnd == std::string_view::npos) return hint;
+  // A paragraph that introduces a list: the names of its items, which the list sets in bold.
+  std::string names;
+  const std::size_t listEnd = body.find("</ul>", paragraphEnd);
+  for (std::size_t item = body.find("<li><b>", paragraphEnd);
+       item != std::string_view::npos && item < listEnd; item = body.find("<li><b>", item + 1)) {
+    const std::size_t nameStart = item + 7;
+    const std::size_t nameEnd = body.find("</b>", nameStart);
+    if (nameEnd == std::string_view::npos) break;
+    names += (names.empty() ? " " : ", ") + PlainText(body.substr(nameStart, nameEnd - nameStart));
+  }
+  return names.empty() ? hint : hint + names + ".";
+}
 
 std::span<const HelpTopic> HelpTopics() {
   static const std::vector<HelpTopic> topics = [] {

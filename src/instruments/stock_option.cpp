@@ -4,13 +4,14 @@
 #include <limits>
 
 #include "engine/calculation_guard.h"
+#include "instruments/option_operations.h"
 #include "state/instrument_codes.h"
 
 namespace qvk::stock_option {
 
 namespace {
 
-constexpr RealSlot Dividend(int k) { return RealSlot{kDividend1.index + k}; }
+using share_dividends::Dividend;
 
 // Every input the valuation reads, in the order of the form's fields; the four dividend
 // amounts share the form's one dividend field.
@@ -52,27 +53,12 @@ constexpr std::uint8_t kImportMask[] = {70, 3, 4, 22, 50, 32, 66, 64, 63,
 constexpr DateRule kExpiryRules[] = {
     {kExpiryDate, kCalculationDate, false, 42, kMaxDaysToExpiry, 45},
 };
-constexpr DateRule kDividendRules[] = {
-    {kNextDividendDate, kCalculationDate, false, 46, 0, 0},
-};
 
-// The calculator operations of one model.
-struct ModelOperations {
-  double (*value)(const StockOptionInputs&);
-  double (*impliedPrice)(const StockOptionInputs&);
-  double (*impliedVolatility)(const StockOptionInputs&);  // a fraction
-  double (*sensitivities)(const StockOptionInputs&, Sensitivities&);
-  SearchRange volatilityRange;  // percent
-};
+using ModelOperations = OptionOperations<StockOptionInputs>;
 
 constexpr double kPercent = 100.0;
-// The implied prices are Newton searches kept at 0 or above; their last step is taken as the
-// lattice's price shift.
-constexpr SearchRange kPriceRange{0.0, std::numeric_limits<double>::infinity(), 0.001};
-// The volatility bisections: 20 halvings of [0, 1]; 13 of [0.0001, 1] from 0.2 (the wider
-// first half is 0.8); 13 of [0.0001, 1] from the middle.
-constexpr SearchRange kClosedFormVolatilityRange{0.0, kPercent, kPercent / (1 << 20)};
-constexpr SearchRange kApproximationVolatilityRange{0.01, kPercent, 0.8 * kPercent / (1 << 12)};
+// The lattice's volatility bisection: 13 halvings of [0.0001, 1] from the middle. The other
+// solvers are the engine's (engine_search_ranges.h).
 constexpr SearchRange kBinomialVolatilityRange{0.01, kPercent, 0.9999 * kPercent / (1 << 13)};
 
 bool IsPut(const StockOptionInputs& inputs) { return inputs.optionType == OptionType::Put; }
@@ -115,9 +101,8 @@ std::uint8_t LoadModel(const InstrumentState& state) {
 
 std::optional<CheckFailure> Check(const InstrumentState& state) {
   if (auto failure = CheckDateRules(kExpiryRules, state)) return failure;
-  if (!DiscreteDividendsUsed(state) || !AnyDividendAmount(state)) return std::nullopt;
-  if (kNextDividendDate.Of(state) == kNoDate) return CheckFailure{kNextDividendDate, 47};
-  return CheckDateRules(kDividendRules, state);
+  if (!DiscreteDividendsUsed(state)) return std::nullopt;
+  return share_dividends::CheckNextDividendDate(state, kCalculationDate);
 }
 
 double CalculateInModel(const InstrumentState& state, std::uint8_t calcMode) {
@@ -129,7 +114,7 @@ void SensitivitiesInModel(const InstrumentState& state, Sensitivities& values) {
 }
 
 SearchRange Range(const InstrumentState& state, std::uint8_t calcMode) {
-  return calcMode == kImpliedPrice ? kPriceRange : Operations(state.model).volatilityRange;
+  return OptionSearchRange(Operations(state.model), calcMode);
 }
 
 const InstrumentDefinition kDefinition{
@@ -168,13 +153,6 @@ InputUse DividendYieldUse(const InstrumentState& state) {
   return DividendYieldUsed(state) ? InputUse::Required : InputUse::Unused;
 }
 
-bool AnyDividendAmount(const InstrumentState& state) {
-  for (int k = 0; k < kDividendCount; ++k) {
-    if (Dividend(k).Of(state) != kEmptyReal) return true;
-  }
-  return false;
-}
-
 const InstrumentDefinition& Definition() { return kDefinition; }
 
 StockOptionInputs CalculatorInputs(const InstrumentState& state) {
@@ -185,24 +163,7 @@ StockOptionInputs CalculatorInputs(const InstrumentState& state) {
   inputs.volatility = kVolatility.Of(state) / kPercent;
   inputs.rate = kRate.Of(state) / kPercent;
   inputs.optionValue = kOptionValue.Of(state);
-  StockDividendInputs& dividends = inputs.dividends;
-  double yieldPercent = kEmptyReal;
-  if (kProtected.Of(state) != 1) {
-    dividends.dividend1 = Dividend(0).Of(state);
-    dividends.dividend2 = Dividend(1).Of(state);
-    dividends.dividend3 = Dividend(2).Of(state);
-    dividends.dividend4 = Dividend(3).Of(state);
-    if (kConstantYield.Of(state) == 1) {
-      const double given = kDividendYield.Of(state);
-      yieldPercent = given == kEmptyReal ? 0.0 : given;
-    }
-  }
-  dividends.nextDividendDate =
-      kProtected.Of(state) != 1 && AnyDividendAmount(state) ? kNextDividendDate.Of(state) : kNoDate;
-  dividends.dividendYield = yieldPercent / kPercent;
-  dividends.dividendFrequency = kDividendFrequency.Of(state) == kQuarterly
-                                    ? DividendFrequency::Quarterly
-                                    : DividendFrequency::Annual;
+  inputs.dividends = share_dividends::DividendInputs(state, kProtected.Of(state) != 1);
   inputs.calculationDate = kCalculationDate.Of(state);
   inputs.expiryDate = kExpiryDate.Of(state);
   inputs.steps = state.iterations;
@@ -210,14 +171,7 @@ StockOptionInputs CalculatorInputs(const InstrumentState& state) {
 }
 
 double Calculate(const InstrumentState& state, std::uint8_t calcMode, std::uint8_t model) {
-  const ModelOperations& operations = Operations(model);
-  const StockOptionInputs inputs = CalculatorInputs(state);
-  switch (calcMode) {
-    case kTheoreticalValue: return operations.value(inputs);
-    case kImpliedPrice: return operations.impliedPrice(inputs);
-    case kImpliedVolatility: return operations.impliedVolatility(inputs) * kPercent;
-    default: throw CalculationError("the stock option has no such mode");
-  }
+  return CalculateOptionMode(Operations(model), CalculatorInputs(state), calcMode);
 }
 
 void CalculateSensitivities(const InstrumentState& state, std::uint8_t model,

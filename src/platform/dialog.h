@@ -26,6 +26,8 @@ enum class Notification {
   SelectionChanged,  // combo box or list box: the user chose an item (even the same one)
   DropDownClosed,    // combo box: its list closed
   DoubleClicked,     // combo box or list box: an item was double-clicked (after SelectionChanged)
+  Edited,            // edit: the user changed its text other than by typing a character
+                     // (paste, cut, undo through the edit's own menu or keys)
 };
 
 // What a dialog tells the object behind it. Events arrive only for controls of that dialog.

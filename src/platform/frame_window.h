@@ -129,6 +129,10 @@ class FrameWindow {
 
   // The desktop is the old monochrome screen of 720 x 348 pixels.
   virtual bool IsSmallScreen() const = 0;
+  // The text of the status line below the client area.
+  virtual void SetStatusText(std::string_view text) = 0;
+  // Puts plain text on the desktop's clipboard.
+  virtual void SetClipboardText(std::string_view text) = 0;
 };
 
 }  // namespace qvk

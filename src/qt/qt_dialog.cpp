@@ -180,7 +180,9 @@ void QtControl::SetTextLimit(int characters) {
   auto* label = qobject_cast<QLabel*>(widget_);
   if (label == nullptr || characters <= 0) return;
   // A static with a limit shows numbers: it is made wide enough for that many of the widest
-  // digits and signs of its font, whatever width the template gave it.
+  // digits and signs of its font, whatever width the template gave it, and its text can be
+  // selected and copied.
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   const QFontMetrics metrics(label->font());
   int widest = 0;
   for (const QChar c : QStringLiteral("0123456789+-,.")) {
@@ -414,6 +416,13 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
       case ControlClass::Edit: {
         auto* edit = new QLineEdit(text, this);
         if (control.style & kStyleAlignRight) edit->setAlignment(Qt::AlignRight);
+        const int id = control.id;
+        // Typed characters reach the receiver before the edit sees them; a paste, a cut or an
+        // undo through the edit's own menu is reported afterwards.
+        connect(edit, &QLineEdit::textEdited, this, [this, id] {
+          QtControl* control = Find(id);
+          if (control != nullptr && !control->Quiet()) Notify(id, Notification::Edited);
+        });
         widget = edit;
         break;
       }

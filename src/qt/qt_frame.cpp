@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 
 #include "qt/qt_event_boundary.h"
@@ -92,6 +94,8 @@ QtFrame::QtFrame(MessageBoxService& messages)
       messages_(messages),
       client_(new QWidget(this)) {
   setCentralWidget(client_);
+  // The status line is there from the start, so that the window keeps its size.
+  statusBar()->setSizeGripEnabled(false);
   setGeometry(kInitialX, kInitialY, kInitialWidth, kInitialHeight);
   qApp->installEventFilter(this);
   SetEventFailureHandler([this](EventFailure failure) {
@@ -224,6 +228,17 @@ int QtFrame::RunModalDialog(const DialogTemplate& dialogTemplate, DialogEvents& 
   const int result = window.exec();
   modals_.pop_back();
   return result == QDialog::Rejected ? 2 : result;
+}
+
+void QtFrame::SetStatusText(std::string_view text) {
+  // One line: a hint longer than the window is cut with an ellipsis.
+  QStatusBar* bar = statusBar();
+  const int room = bar->width() - 12;
+  bar->showMessage(bar->fontMetrics().elidedText(ToQString(text), Qt::ElideRight, room));
+}
+
+void QtFrame::SetClipboardText(std::string_view text) {
+  QApplication::clipboard()->setText(ToQString(text));
 }
 
 bool QtFrame::IsSmallScreen() const {

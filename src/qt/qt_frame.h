@@ -38,6 +38,8 @@ class QtFrame final : public QMainWindow, public FrameWindow, public DialogFacto
   int RunModalDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
                      const std::function<void(ModalDialog&)>& setUp) override;
   bool IsSmallScreen() const override;
+  void SetStatusText(std::string_view text) override;
+  void SetClipboardText(std::string_view text) override;
 
   // DialogFactory: the form's dialog, in the client area.
   std::unique_ptr<Dialog> CreateDialog(const DialogTemplate& dialogTemplate,

@@ -6,6 +6,12 @@
 #include "shell/form_table.h"
 #include "windows/bond_option_window.h"
 #include "windows/bond_window.h"
+#include "windows/commodity_future_window.h"
+#include "windows/commodity_option_window.h"
+#include "windows/currency_future_window.h"
+#include "windows/currency_option_window.h"
+#include "windows/stock_future_option_window.h"
+#include "windows/stock_future_window.h"
 #include "windows/stock_option_window.h"
 
 namespace qvk {
@@ -17,11 +23,19 @@ constexpr FormEntry kForms[] = {
     {"QVK_AKTIEN_OPTION", &ConstructForm<StockOptionWindow>},
     {"QVK_RENTEN_OPTION", &ConstructForm<BondOptionWindow>},
     {"QVK_RENTEN_ANLEIHE", &ConstructForm<BondWindow>},
+    {"QVK_WAREN_OPTION", &ConstructForm<CommodityOptionWindow>},
+    {"QVK_WAREN_FUTURE", &ConstructForm<CommodityFutureWindow>},
+    {"QVK_DEVISEN_OPTION", &ConstructForm<CurrencyOptionWindow>},
+    {"QVK_DEVISEN_FUTURE", &ConstructForm<CurrencyFutureWindow>},
+    {"QVK_DEVISEN_TERMIN", &ConstructForm<ForwardRateOptionWindow>},
+    {"QVK_AKTIEN_FUTURE", &ConstructForm<StockFutureWindow>},
+    {"QVK_AKTIEN_OF", &ConstructForm<StockFutureOptionWindow>},
 };
 
-const FormEntry* FindForm(std::string_view resourceName) {
-  const auto it = std::find_if(std::begin(kForms), std::end(kForms),
-                               [&](const FormEntry& e) { return e.resourceName == resourceName; });
+const FormEntry* FindForm(std::string_view resourceName, std::uint8_t module) {
+  const auto it = std::find_if(std::begin(kForms), std::end(kForms), [&](const FormEntry& e) {
+    return e.resourceName == resourceName && (e.module == kEveryModule || e.module == module);
+  });
   return it == std::end(kForms) ? nullptr : &*it;
 }
 
@@ -42,6 +56,7 @@ class InstrumentForm final : public ShellForm {
     FormField* field = form_->FocusedControl();
     return dynamic_cast<RealEdit*>(field) != nullptr || dynamic_cast<DateEdit*>(field) != nullptr;
   }
+  std::string ResultText() const override { return form_->ResultText(); }
   void SaveFocus() override { savedFocus_ = form_->GetDialog().FocusedId(); }
   void RestoreFocus() override {
     // While the window was inactive the form may have moved the focus itself (a field
@@ -63,14 +78,14 @@ class InstrumentForm final : public ShellForm {
 
 std::span<const FormEntry> InstrumentFormTable() { return kForms; }
 
-bool IsFormAvailable(std::string_view resourceName) {
-  return FindForm(resourceName) != nullptr;
+bool IsFormAvailable(std::string_view resourceName, std::uint8_t module) {
+  return FindForm(resourceName, module) != nullptr;
 }
 
 FormFactory InstrumentForms(PlatformServices services, InstrumentState& state) {
-  return [services, &state](std::string_view resourceName, std::uint8_t,
+  return [services, &state](std::string_view resourceName, std::uint8_t module,
                             HostWindow& host) -> std::unique_ptr<ShellForm> {
-    const FormEntry* entry = FindForm(resourceName);
+    const FormEntry* entry = FindForm(resourceName, module);
     if (entry == nullptr) return nullptr;
     return std::make_unique<InstrumentForm>(entry->construct(FormContext{services, host, state}));
   };

@@ -1,6 +1,7 @@
 #pragma once
 // The instrument forms of the window layer, as the main window builds them.
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -11,10 +12,13 @@
 
 namespace qvk {
 
-// A form of the program: its dialog resource and its class.
+// A form of the program: its dialog resource and its class, and where a resource serves forms
+// of two modules, the module of this one.
+inline constexpr std::uint8_t kEveryModule = 0xFF;
 struct FormEntry {
   std::string_view resourceName;
   FormConstructor construct;
+  std::uint8_t module = kEveryModule;
 };
 
 // Every form the program has (the others follow with their instruments).

@@ -34,7 +34,7 @@ struct MenuHelpEntry {
 constexpr MenuHelpEntry kMenuHelp[] = {
     {108, 105}, {105, 110}, {106, 115}, {107, 120}, {109, 125}, {104, 130}, {110, 132}, {800, 135},
     {100, 175}, {101, 180}, {102, 185}, {103, 190}, {200, 145}, {201, 150}, {202, 155}, {203, 160},
-    {204, 165}, {300, 205}, {301, 210}, {302, 215}, {308, 220}, {303, 225}, {304, 230}, {307, 240},
+    {204, 165}, {kCopyResultCommand, 970}, {300, 205}, {301, 210}, {302, 215}, {308, 220}, {303, 225}, {304, 230}, {307, 240},
 };
 
 std::string_view StringText(int id) {
@@ -42,7 +42,7 @@ std::string_view StringText(int id) {
 }
 
 bool IsModuleAvailable(std::uint8_t module) {
-  return IsFormAvailable(FormResourceName(module, 0));
+  return IsFormAvailable(FormResourceName(module, 0), module);
 }
 
 bool IsCommandAvailable(int command) {
@@ -129,7 +129,7 @@ bool MainWindow::BuildForm(bool keepValues) {
   form_.reset();
   if (keepValues) state_ = stored;
   std::string_view name = FormResourceName(state_.module, state_.kind);
-  if (name.empty() || !IsFormAvailable(name)) {
+  if (name.empty() || !IsFormAvailable(name, state_.module)) {
     state_.kind = 0;
     name = FormResourceName(state_.module, 0);
   }
@@ -193,6 +193,10 @@ void MainWindow::PostCommand(int command) {
   services_.frame.PostCommand(command);
 }
 
+void MainWindow::ShowHint(std::string_view hint) {
+  services_.frame.SetStatusText(hint);
+}
+
 bool MainWindow::IsSmallScreen() const {
   return services_.frame.IsSmallScreen();
 }
@@ -240,6 +244,9 @@ void MainWindow::OnFrameCommand(int command) {
     case kClearFieldCommand:
       RunEditCommand(command);
       break;
+    case kCopyResultCommand:
+      CopyResult();
+      break;
     case 300:
       services_.help.ShowIndex();
       break;
@@ -281,6 +288,15 @@ void MainWindow::RunEditCommand(int command) {
                                            EditOperation::Copy, EditOperation::Paste,
                                            EditOperation::Clear};
   field->RunEditOperation(kOperations[command - 200]);
+}
+
+void MainWindow::CopyResult() {
+  const std::string text = form_ ? form_->ResultText() : std::string();
+  if (text.empty()) {
+    services_.messages.Beep();  // nothing computed to copy
+    return;
+  }
+  services_.frame.SetClipboardText(text);
 }
 
 void MainWindow::AskAndExit() {

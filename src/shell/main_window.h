@@ -71,6 +71,7 @@ class MainWindow final : public HostWindow, public FrameEvents {
   void CheckModuleMenuItem(int command, bool checked) override;
   void PostCommand(int command) override;
   bool IsSmallScreen() const override;
+  void ShowHint(std::string_view hint) override;
 
   // FrameEvents.
   void OnFrameCommand(int command) override;
@@ -84,6 +85,7 @@ class MainWindow final : public HostWindow, public FrameEvents {
  private:
   void ReplaceCaptionAfter(char anchor, std::string_view text);
   void RunEditCommand(int command);
+  void CopyResult();
   void AskAndExit();
   void ShowAboutBox();
   void Close();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/dialog.h"
@@ -38,6 +39,9 @@ class ShellForm {
   // Activation of the main window: the form remembers its focused control and gets it back.
   virtual void SaveFocus() = 0;
   virtual void RestoreFocus() = 0;
+  // The result and the sensitivities on screen as tab-separated lines with their captions;
+  // empty while no result is shown.
+  virtual std::string ResultText() const { return {}; }
 };
 
 // Constructs the form of a dialog resource ("QVK_AKTIEN_OPTION") for a module inside the main

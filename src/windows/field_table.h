@@ -142,6 +142,14 @@ struct KindChoice {
   std::uint8_t kind = 0;
 };
 
+// A day count shown beside the date fields: the days from one date field to another, in a
+// static of the form's dialog.
+struct DayCountDisplay {
+  int fromDateId = 0;
+  int toDateId = 0;
+  int displayId = 0;
+};
+
 // Help context of a control.
 struct HelpEntry {
   int controlId = 0;

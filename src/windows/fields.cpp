@@ -1,6 +1,8 @@
 #include "windows/fields.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <string>
 
 #include "engine/text.h"
@@ -22,6 +24,23 @@ int Length(const Control& control) {
 }
 
 bool IsSentinel(double value) { return value == kEmptyReal || value == kInvalidReal; }
+
+// The most digits of x in exponent form ("1,5e+20") that a real field holds.
+std::string ExponentText(double x) {
+  char buffer[64];
+  std::string text;
+  for (int precision = RealEdit::kTextLimit; precision >= 0; --precision) {
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x,
+                                      std::chars_format::scientific, precision);
+    text.assign(buffer, result.ptr);
+    if (static_cast<int>(text.size()) <= RealEdit::kTextLimit) break;
+  }
+  const std::size_t point = text.find('.');
+  if (point != std::string::npos) {
+    text.replace(point, 1, EncodeUtf8(std::u32string(1, DecimalSeparator())));
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -49,7 +68,21 @@ bool FormField::ReportInvalid(std::string_view fallback, std::string_view captio
 
 // ---- RealEdit
 
-double RealEdit::GetValue() const { return ParseReal(Window().Text()); }
+double RealEdit::GetValue() const {
+  const Control& control = Window();
+  // Only a pasted text can be longer than the field holds.
+  if (Length(control) > kTextLimit) return kInvalidReal;
+  const double value = ParseReal(control.Text());
+  if (!IsSentinel(value) && !Fits(value)) return kInvalidReal;
+  return value;
+}
+
+bool RealEdit::Fits(double x) const {
+  if (!std::isfinite(x)) return false;
+  // The integer digits alone decide; no text of 300 digits is made to find out.
+  if (std::fabs(x) >= 1e15) return false;
+  return static_cast<int>(FormatReal(x, definition_.decimals).size()) <= kTextLimit;
+}
 
 void RealEdit::SetValue(double x) {
   Control& control = Window();
@@ -58,7 +91,7 @@ void RealEdit::SetValue(double x) {
     control.SetText("");
     return;
   }
-  control.SetText(FormatReal(x, definition_.decimals));
+  control.SetText(Fits(x) ? FormatReal(x, definition_.decimals) : ExponentText(x));
   if (before.start != before.end) control.SetSelection({0, Length(control)});
 }
 

@@ -63,8 +63,13 @@ class RealEdit : public FormField {
       : FormField(form, definition) {}
   std::string_view ClassName() const override { return "RealEdit"; }
 
+  // The value of the text; kInvalidReal also for a text longer than the field holds and for a
+  // number whose text would not fit the field.
   double GetValue() const;
+  // A value that does not fit the field in fixed point is written in exponent form.
   void SetValue(double x);
+  // Whether the field shows x with its decimals within its text limit.
+  bool Fits(double x) const;
   void Reformat();
   bool IsValid() const;
   bool Validate();

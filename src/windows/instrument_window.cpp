@@ -6,6 +6,7 @@
 #include "engine/calculation_guard.h"
 #include "engine/calendar.h"
 #include "engine/text.h"
+#include "resources/help_topics.h"
 #include "resources/string_table.h"
 #include "engine/number_text.h"
 
@@ -21,7 +22,6 @@ constexpr int kDefaultHelpContext = 810;
 constexpr int kSensitivityCount = 6;
 constexpr std::size_t kSensitivityTextLimit = 10;  // FormatSensitivity never gives more
 
-constexpr std::string_view kClosedFormModel = "Garman-Kohlhagen-Modell";
 constexpr std::string_view kApproximationModel = "Analytisches Approximationsmodell";
 
 std::string ErrorCaption() {
@@ -52,6 +52,7 @@ void FormDeleter::operator()(InstrumentWindow* form) const {
 void InstrumentWindow::Create() {
   context_.host.CheckModuleMenuItem(ModuleCommand(description_.module), true);
   State().module = description_.module;
+  State().kind = description_.kind;  // a kind the form does not show becomes its own
   LoadFields();
   BindControls();
   dialog_ = context_.services.dialogs.CreateDialog(description_.dialog, *this);
@@ -107,7 +108,7 @@ void InstrumentWindow::BindControls() { InitControls(); }
 
 void InstrumentWindow::SetupWindow() {
   TransferToControls();
-  if (Has(kIterationsScrollId)) {
+  if (HasIterations()) {
     const std::uint8_t model = State().model;
     const int europeanId = description_.europeanRadioId;
     const bool european = Has(europeanId) && Slot(europeanId).checked;
@@ -122,8 +123,9 @@ void InstrumentWindow::SetupWindow() {
     static_cast<RadioButton*>(Field(selected->radioId))->Check();
   }
   SetupForm();
+  UpdateDayCounts();
   ShowSensitivityValues(false);
-  FillModelList();
+  if (Has(description_.modelComboId)) FillModelList();
   sensitivitiesShown_ = false;
   resultShown_ = false;
   FitMainWindow(true, false, kFirstSensitivityCaptionId);
@@ -223,6 +225,8 @@ void InstrumentWindow::LoadFields() {
   }
   if (!description_.modes.empty()) Slot(description_.modes.front().radioId).checked = true;
   if (!description_.kinds.empty()) {
+    // The list shows the form's own kind, which the record takes whatever it held.
+    state.kind = description_.kind;
     TransferSlot& kinds = Slot(description_.kindComboId);
     for (std::size_t k = 0; k < description_.kinds.size(); ++k) {
       kinds.items.emplace_back(description_.kinds[k].text);
@@ -236,14 +240,22 @@ void InstrumentWindow::LoadFields() {
     Slot(description_.dividendNumberId).text = std::to_string(1);
     dividendSlot_ = 0;
   }
-  for (const FieldDefinition& definition : description_.fields) {
-    if (definition.id == kIterationsScrollId) {
-      TransferSlot& scroll = Slot(kIterationsScrollId);
-      scroll.range = {kIterationsLow, kIterationsHigh};
-      scroll.position = kIterationsMirror - state.iterations;
-      Slot(kIterationsTextId).text = std::to_string(state.iterations);
-    }
+  if (HasIterations()) {
+    TransferSlot& scroll = Slot(kIterationsScrollId);
+    scroll.range = {kIterationsLow, kIterationsHigh};
+    scroll.position = kIterationsMirror - state.iterations;
+    Slot(kIterationsTextId).text = std::to_string(state.iterations);
   }
+}
+
+bool InstrumentWindow::HasIterations() const {
+  // Some forms give the id of the iterations scroll bar to another control: the stock future
+  // to its dividend number, others to a group box.
+  if (description_.dividendScrollId == kIterationsScrollId) return false;
+  for (const FieldDefinition& definition : description_.fields) {
+    if (definition.id == kIterationsScrollId) return definition.fieldClass == FieldClass::ScrollBar;
+  }
+  return false;
 }
 
 void InstrumentWindow::StoreFields() {
@@ -275,7 +287,7 @@ void InstrumentWindow::StoreTransfer(InstrumentState& state) {
         }
         break;
       case FieldClass::ScrollBar:
-        if (definition.id == kIterationsScrollId) {
+        if (definition.id == kIterationsScrollId && HasIterations()) {
           state.iterations = static_cast<std::int16_t>(kIterationsMirror - slot.position);
         }
         break;
@@ -426,7 +438,14 @@ void InstrumentWindow::Start() {
   if (!resultShown_ && resultFieldId_ != 0) {
     const int modeRadio = CheckedMode().radioId;
     double value = 0.0;
-    passed = CalcErrorHook([&] { return CalculateResult(modeRadio); }, value);
+    passed = CalcErrorHook(
+        [&] {
+          const double result = CalculateResult(modeRadio);
+          // A figure the result field cannot show is no result the user could read.
+          if (!Real(resultFieldId_).Fits(result)) throw CalculationError("result too large");
+          return result;
+        },
+        value);
     if (passed) {
       resultShown_ = true;
       Real(resultFieldId_).SetValue(value);
@@ -522,6 +541,39 @@ std::string InstrumentWindow::FormatSensitivity(double x) {
   return text;
 }
 
+std::string InstrumentWindow::ResultText() const {
+  if (!resultShown_ || resultFieldId_ == 0 || dialog_ == nullptr) return {};
+  std::string text;
+  const auto line = [&](int captionId, int valueId) {
+    const Control* caption = dialog_->Find(captionId);
+    const Control* value = dialog_->Find(valueId);
+    if (value != nullptr) text += (caption ? caption->Text() : std::string()) + "\t" + value->Text() + "\n";
+  };
+  line(resultCaptionId_, resultFieldId_);
+  if (sensitivitiesShown_) {
+    for (int i = 0; i < kSensitivityCount; ++i) {
+      line(kFirstSensitivityCaptionId + i, kFirstSensitivityValueId + i);
+    }
+  }
+  return text;
+}
+
+void InstrumentWindow::UpdateDayCounts() {
+  if (dialog_ == nullptr) return;
+  for (const DayCountDisplay& count : description_.dayCounts) {
+    Control* display = dialog_->Find(count.displayId);
+    if (display == nullptr) continue;
+    const DayNumber from = Date(count.fromDateId).GetValue();
+    const DayNumber to = Date(count.toDateId).GetValue();
+    std::string text;
+    if (from >= 0 && to >= 0) {
+      const int days = to - from;
+      text = std::to_string(days) + (days == 1 || days == -1 ? " Tag" : " Tage");
+    }
+    display->SetText(text);
+  }
+}
+
 void InstrumentWindow::ShowSensitivities(const Sensitivities& values) {
   const double shown[kSensitivityCount] = {values.delta, values.gamma, values.theta,
                                            values.vega,  values.rho,   values.omega};
@@ -555,16 +607,16 @@ void InstrumentWindow::OnSensitivitiesCheck() {
 // ---- Models, kinds, dividends, iterations
 
 void InstrumentWindow::FillModelList() {
-  if (!Has(description_.modelComboId)) return;  // a form without models (the bond)
+  if (!Has(description_.modelComboId)) return;  // a form without models
   Control& models = Item(description_.modelComboId);
   models.ClearItems();
   const int europeanId = description_.europeanRadioId;
   if (Has(europeanId) && Item(europeanId).IsChecked()) {
-    models.AddItem(kClosedFormModel);
+    models.AddItem(description_.closedFormModel);
     State().model = 0;
   } else {
     models.AddItem(kApproximationModel);
-    models.AddItem(kClosedFormModel);
+    models.AddItem(description_.closedFormModel);
     State().model = 3;
   }
   models.SetSelectedIndex(0);
@@ -573,7 +625,7 @@ void InstrumentWindow::FillModelList() {
 void InstrumentWindow::ReadModel() {
   ClearResult();
   const std::string model = Item(description_.modelComboId).Text();
-  if (model == kClosedFormModel) State().model = 0;
+  if (model == description_.closedFormModel) State().model = 0;
   if (model == kApproximationModel) State().model = 3;
 }
 
@@ -600,7 +652,26 @@ void InstrumentWindow::OnDividendScroll() {
   amount->UpdateLinkedDate();
 }
 
+void InstrumentWindow::ShowConstantYield() {
+  const bool constantYield = Item(description_.constantYieldCheckId).IsChecked();
+  SetVisible(description_.discreteDividendControls, !constantYield);
+  SetVisible(description_.yieldControls, constantYield);
+  Real(description_.yieldFieldId).SetRequired(constantYield);
+}
+
+void InstrumentWindow::LoadModelList() {
+  InstrumentState& state = State();
+  const InstrumentDefinition& instrument = *description_.instrument;
+  state.model = instrument.loadModel(state);
+  TransferSlot& models = Slot(description_.modelComboId);
+  for (const ModelDefinition& model : instrument.models) {
+    models.items.emplace_back(model.name);
+    if (model.code == state.model) models.selected = static_cast<int>(models.items.size()) - 1;
+  }
+}
+
 void InstrumentWindow::ShowIterations(bool shown) {
+  if (!HasIterations()) return;
   SetVisible({kIterationsScrollId, kIterationsCaptionId, kIterationsTextId}, shown);
 }
 
@@ -648,15 +719,24 @@ bool InstrumentWindow::OnCharacter(int controlId, char32_t character) {
   FormField* field = Field(controlId);
   if (field == nullptr) return false;
   field->OnCharacter(character);
+  UpdateDayCounts();
   return true;
 }
 
 void InstrumentWindow::OnFocusLost(int controlId, int /*nextControlId*/) {
   if (FormField* field = Field(controlId)) field->OnFocusLost();
+  UpdateDayCounts();
 }
 
 void InstrumentWindow::OnFocusGained(int controlId, int previousControlId) {
   if (FormField* field = Field(controlId)) field->OnFocusGained(previousControlId);
+  // The status line tells what the control is for, unless the control passed the focus on.
+  if (dialog_->FocusedId() != controlId) return;
+  int context = 0;
+  for (const HelpEntry& entry : description_.help) {
+    if (entry.controlId == controlId) context = entry.context;
+  }
+  context_.host.ShowHint(context != 0 ? HelpHint(context) : std::string());
 }
 
 void InstrumentWindow::OnLeftButtonDown(int controlId) {
@@ -664,6 +744,15 @@ void InstrumentWindow::OnLeftButtonDown(int controlId) {
 }
 
 void InstrumentWindow::OnNotify(int controlId, Notification notification) {
+  if (notification == Notification::Edited) {
+    // Pasted or cut text changes an input as typing does.
+    FormField* field = Field(controlId);
+    if (!IsTextField(field) || controlId == resultFieldId_) return;
+    ClearResult();
+    if (auto* amount = dynamic_cast<RealEditDiv*>(field)) amount->UpdateLinkedDate();
+    UpdateDayCounts();
+    return;
+  }
   if (notification == Notification::Clicked) {
     if (controlId == kStartButtonId) return Start();
     if (controlId == description_.sensitivitiesCheckId) return OnSensitivitiesCheck();

@@ -68,6 +68,16 @@ struct FormDescription {
   int modelComboId = kModelComboId;
   int europeanRadioId = kEuropeanRadioId;
   int sensitivitiesCheckId = kSensitivitiesCheckId;
+  // Stock forms: the check box "konstante Dividendenrendite", the yield field it makes required,
+  // the controls of the discrete dividends it hides and those of the yield it shows.
+  int constantYieldCheckId = 0;
+  int yieldFieldId = 0;
+  std::span<const int> discreteDividendControls = {};
+  std::span<const int> yieldControls = {};
+  // The closed-form model of the default model list (model 0), beside the approximation.
+  std::string_view closedFormModel = "Garman-Kohlhagen-Modell";
+  // Day counts beside the date fields, updated as the user types.
+  std::span<const DayCountDisplay> dayCounts;
   // What the form's record means: its checks across fields and its valuation (the default
   // CalculateResult and CalculateSensitivities call it).
   const InstrumentDefinition* instrument = nullptr;
@@ -89,8 +99,8 @@ class InstrumentWindow : public DialogEvents {
   InstrumentWindow(const FormContext& context, const FormDescription& description);
   ~InstrumentWindow() override;
 
-  // Construction of the form: module menu item, module, LoadFields, BindControls; then the
-  // dialog is created and set up.
+  // Construction of the form: module menu item, module and kind, LoadFields, BindControls;
+  // then the dialog is created and set up.
   void Create();
   // Destruction: StoreFields, the dialog taken down, the title back to "<unbenannt>",
   // InstrumentState reset except module and kind, the module item unchecked.
@@ -130,6 +140,10 @@ class InstrumentWindow : public DialogEvents {
   bool CheckFields();
   void SelectResultField(int fieldId, int captionId);
   void ShowSensitivities(const Sensitivities& values);
+  // The result and the sensitivities on screen as lines "caption<TAB>value"; empty while no
+  // result is shown.
+  std::string ResultText() const;
+  void UpdateDayCounts();
   static std::string FormatSensitivity(double x);
   FormField* FocusedControl();
   void SetResultShown(bool shown) { resultShown_ = shown; }
@@ -205,9 +219,18 @@ class InstrumentWindow : public DialogEvents {
   void SetVisible(std::span<const int> ids, bool visible);
   void SetEnabled(std::span<const int> ids, bool enabled);
   bool Has(int id) const { return dialog_ != nullptr && dialog_->Find(id) != nullptr; }
+  // The model list in the exchange buffer: the models of the form's instrument, with the one
+  // its definition chooses for the state selected (and kept in the state).
+  void LoadModelList();
+  // Whether the form has the iterations scroll bar 165, and showing or hiding it with its
+  // caption and count.
+  bool HasIterations() const;
   void ShowIterations(bool shown);
   void FitMainWindow(bool cut, bool redraw, int controlId);
   RealEditDiv* DividendAmountField();
+  // Stock forms: the controls of the discrete dividends or of the constant yield, as the check
+  // box on screen says; the yield is required while it is shown.
+  void ShowConstantYield();
   void ShowSensitivityValues(bool shown);
 
   FormContext context_;

@@ -84,6 +84,9 @@ constexpr HelpEntry kHelp[] = {
     {ids::kYield, 415},
 };
 
+constexpr DayCountDisplay kDayCounts[] = {
+    {ids::kCalculationDate, ids::kExpiryDate, ids::kDaysToExpiry}};
+
 const FormDescription kDescription{.dialog = kStockOptionDialog,
                                    .module = kStockModule,
                                    .kind = kOptionKind,
@@ -93,8 +96,12 @@ const FormDescription kDescription{.dialog = kStockOptionDialog,
                                    .help = kHelp,
                                    .dividendScrollId = ids::kDividendScroll,
                                    .dividendNumberId = ids::kDividendNumber,
+                                   .constantYieldCheckId = ids::kConstantYield,
+                                   .yieldFieldId = ids::kYield,
+                                   .discreteDividendControls = ids::kDiscreteDividendControls,
+                                   .yieldControls = ids::kYieldControls,
+                                   .dayCounts = kDayCounts,
                                    .instrument = &so::Definition()};
-
 
 std::string_view ModelName(std::uint8_t code) {
   for (const ModelDefinition& model : so::Definition().models) {
@@ -117,13 +124,7 @@ StockOptionWindow::StockOptionWindow(const FormContext& context)
 
 void StockOptionWindow::LoadFields() {
   InstrumentWindow::LoadFields();
-  InstrumentState& state = State();
-  state.model = so::Definition().loadModel(state);
-  TransferSlot& models = Slot(kModelComboId);
-  for (const ModelDefinition& model : so::Definition().models) {
-    models.items.emplace_back(model.name);
-    if (model.code == state.model) models.selected = static_cast<int>(models.items.size()) - 1;
-  }
+  LoadModelList();
 }
 
 void StockOptionWindow::StoreFields() {
@@ -193,11 +194,10 @@ void StockOptionWindow::EnableDividendInputs(bool enabled) {
 }
 
 void StockOptionWindow::OnConstantYield() {
-  const bool constantYield = Item(ids::kConstantYield).IsChecked();
-  SetVisible(ids::kDiscreteDividendControls, !constantYield);
-  SetVisible(ids::kYieldControls, constantYield);
-  Real(ids::kYield).SetRequired(constantYield);
-  if (constantYield || !Item(kEuropeanRadioId).IsChecked()) RefreshModelList();
+  ShowConstantYield();
+  if (Item(ids::kConstantYield).IsChecked() || !Item(kEuropeanRadioId).IsChecked()) {
+    RefreshModelList();
+  }
 }
 
 void StockOptionWindow::OnFormNotify(int controlId, Notification notification) {

@@ -39,7 +39,9 @@ class DesktopTest : public ::testing::Test {
     InitNumberText(kGerman);
     directory_ =
         std::filesystem::temp_directory_path() /
-        ("qvk-gui-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ("qvk-gui-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         // The same test may run in two programs at once (under a window manager too).
+         "-" + std::to_string(QCoreApplication::applicationPid()));
     std::filesystem::remove_all(directory_);
     std::filesystem::create_directories(directory_);
     state_.Reset(kToday);

@@ -127,13 +127,13 @@ TEST_F(DesktopTest, AcceleratorsArriveWhileAFieldHasTheFocus) {
   EXPECT_EQ(Edit(124)->text(), "100");
   EXPECT_TRUE(frame_->MenuAction(100)->isChecked());
 
-  // Ctrl+F1 is "&Bedienung"; Shift+W belongs to a disabled item and does nothing.
+  // Ctrl+F1 is "&Bedienung"; Shift+I belongs to a disabled item and does nothing.
   Key(Qt::Key_F1, Qt::ControlModifier);
   EXPECT_EQ(platform_.HelpRequests().back(), (HelpRequest{HelpRequestKind::Context, 10}));
   before = &FormDialog();
-  Key(Qt::Key_W, Qt::ShiftModifier);
+  Key(Qt::Key_I, Qt::ShiftModifier);
   EXPECT_EQ(&FormDialog(), before);
-  EXPECT_FALSE(frame_->MenuAction(103)->isEnabled());
+  EXPECT_FALSE(frame_->MenuAction(110)->isEnabled());
   // Shift+R is "&Renten": the bond option form.
   Key(Qt::Key_R, Qt::ShiftModifier);
   EXPECT_NE(&FormDialog(), before);

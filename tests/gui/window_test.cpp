@@ -6,10 +6,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStatusBar>
 #include <new>
 #include <stdexcept>
 
 #include "desktop_fixture.h"
+#include "resources/help_topics.h"
 #include "resources/string_table.h"
 #include "shell/instance_lock.h"
 
@@ -263,6 +265,127 @@ TEST_F(WindowTest, ARefusedSecondStartBringsTheWindowToTheFront) {
   ASSERT_FALSE(InstanceLock::Acquire(lock));
   InstanceLock::CallHolder(lock);
   QTRY_VERIFY(!frame_->isMinimized());
+}
+
+}  // namespace
+}  // namespace qvk
+
+namespace qvk {
+namespace {
+
+TEST_F(WindowTest, AMessageAlwaysNamesAFieldTheUserCanReach) {
+  QtMessageBoxes boxes;
+  Open(&boxes);
+  boxes.SetOwner(frame_.get());
+  FillOption();
+  // "abc" pasted past the field's filter into "Dividende".
+  ClickInto(164);
+  QApplication::clipboard()->setText(QStringLiteral("abc"));
+  Edit(164)->paste();
+  ASSERT_EQ(Edit(164)->text(), "abc");
+  std::string shown;
+  EXPECT_TRUE(PhotographModal(*frame_, "window_4_dividend_message", [&] {
+    QTimer::singleShot(50, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        shown = box->text().toStdString();
+      }
+    });
+    QTest::mouseClick(Widget(500), Qt::LeftButton);
+  }));
+  EXPECT_EQ(shown, String(12));
+  const int focused = FormDialog().FocusedId();
+  EXPECT_EQ(focused, 164);
+  EXPECT_TRUE(Widget(focused)->isEnabled() && Widget(focused)->isVisible());
+}
+
+TEST_F(WindowTest, ANumberTheFieldCannotShowIsRefusedWhicheverWayStartIsReached) {
+  Open();
+  const std::function<void()> starts[] = {
+      [&] { Key(Qt::Key_Return); },                            // Enter in the field
+      [&] { QTest::mouseClick(Widget(500), Qt::LeftButton); },  // the button
+      [&] {  // Tab first, then the button
+        Key(Qt::Key_Tab);
+        QTest::mouseClick(Widget(500), Qt::LeftButton);
+      },
+  };
+  const QString huge[] = {"1e308", "99999999999999", "1e11"};
+  int round = 0;
+  for (const QString& text : huge) {
+    for (const auto& start : starts) {
+      FillOption();
+      Fill(124, text);
+      platform_.ClearMessages();
+      start();
+      ASSERT_EQ(platform_.Messages().size(), 1u) << text.toStdString() << " " << round;
+      EXPECT_EQ(platform_.Messages()[0].text, String(3)) << text.toStdString() << " " << round;
+      EXPECT_EQ(FormDialog().FocusedId(), 124);
+      EXPECT_EQ(Edit(124)->text(), text);  // left as typed, never expanded
+      EXPECT_TRUE(Edit(107)->text().isEmpty());
+      ++round;
+    }
+  }
+  SavePicture(WindowPicture(*frame_), "window_8_huge_number");
+  // The largest number the field shows is taken and keeps its text.
+  FillOption();
+  Fill(124, "99999999999");
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Edit(124)->text(), "99999999999,00");
+  platform_.ClearMessages();
+  QTest::mouseClick(Widget(500), Qt::LeftButton);
+  EXPECT_TRUE(platform_.Messages().empty());
+  // Every text in the form fits its field.
+  for (QLineEdit* edit : FormDialog().findChildren<QLineEdit*>()) {
+    EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width()) << edit->text().toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace qvk
+
+namespace qvk {
+namespace {
+
+TEST_F(WindowTest, ResultsAreCopiedForASpreadsheet) {
+  Open();
+  ReferenceCase();
+  QTest::mouseClick(Widget(105), Qt::LeftButton);
+  ClickInto(124);
+  // Nothing computed yet: nothing to copy.
+  QApplication::clipboard()->setText(QStringLiteral("before"));
+  const int beeps = platform_.Beeps();
+  Key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "before");
+  EXPECT_EQ(platform_.Beeps(), beeps + 1);
+  Key(Qt::Key_Return);
+  Key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            "Theor. Wert\t58,19\nDelta\t0,5811\nGamma\t0,0029\nTheta\t46,4086\n"
+            "Vega\t208,7164\nRho\t240,0514\nOmega\t4,9926\n");
+  // The menu item does the same, and the values can be selected with the mouse.
+  QApplication::clipboard()->clear();
+  frame_->MenuAction(401)->trigger();
+  EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Theor. Wert\t58,19\n"));
+  EXPECT_TRUE(qobject_cast<QLabel*>(Widget(213))->textInteractionFlags() &
+              Qt::TextSelectableByMouse);
+}
+
+TEST_F(WindowTest, TheStatusLineAndTheDaysToExpiry) {
+  Open();
+  ClickInto(116);
+  // The hint, cut with an ellipsis where the window is narrower.
+  QString shown = frame_->statusBar()->currentMessage();
+  if (shown.endsWith(QChar(0x2026))) shown.chop(1);
+  EXPECT_GT(shown.size(), 20);
+  EXPECT_TRUE(QString::fromStdString(HelpHint(320)).startsWith(shown)) << shown.toStdString();
+  Fill(120, "24.12.2027");
+  EXPECT_EQ(Edit(120)->text(), "24.12.2027");
+  EXPECT_EQ(qobject_cast<QLabel*>(Widget(240))->text(), "365 Tage");
+  // A pasted date counts as well.
+  Edit(120)->selectAll();
+  QApplication::clipboard()->setText(QStringLiteral("24.12.2028"));
+  Edit(120)->paste();
+  EXPECT_EQ(qobject_cast<QLabel*>(Widget(240))->text(), "731 Tage");
+  SavePicture(WindowPicture(*frame_), "window_days_and_status_line");
 }
 
 }  // namespace

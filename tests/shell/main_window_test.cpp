@@ -157,15 +157,15 @@ TEST_F(MainWindowTest, MenuHoldsEveryItemAndDisablesWhatIsNotBuiltYet) {
   EXPECT_EQ(popups, (std::vector<std::string>{"&Datei", "&Bearbeiten", "&Modul", "&Hilfe"}));
   EXPECT_EQ(commands,
             (std::vector<int>{108, 105, 106, 107, 109, 104, 110, 800, 200, 201, 202, 203,
-                              204, 100, 101, 102, 103, 300, 301, 302, 308, 303, 304, 307}));
-  for (int command : {110, 102, 103}) {
+                              204, 401, 100, 101, 102, 103, 300, 301, 302, 308, 303, 304, 307}));
+  for (int command : {110}) {
     EXPECT_FALSE(frame_.IsEnabled(command)) << command;
   }
-  for (int command : {108, 105, 106, 107, 109, 104, 800, 200, 100, 101, 300, 307}) {
+  for (int command : {108, 105, 106, 107, 109, 104, 800, 200, 100, 101, 102, 103, 300, 307}) {
     EXPECT_TRUE(frame_.IsEnabled(command)) << command;
   }
   // An accelerator of a disabled item does nothing either.
-  EXPECT_TRUE(frame_.PressAccelerator(AcceleratorKey::Character, U'W', kShift));
+  EXPECT_TRUE(frame_.PressAccelerator(AcceleratorKey::Character, U'I', kShift));
   EXPECT_EQ(builtForms_.size(), 1u);
   EXPECT_EQ(state_.module, 0);
   // "&Renten" and Shift+R build the bond option form.
@@ -337,14 +337,21 @@ TEST_F(MainWindowTest, DefaultsAreKeptFromOneRunToTheNext) {
   state_.Reset(150001);
   Open();
   EXPECT_EQ(state_.iterations, 45);
-  // The option-on-future form is not built yet: the start falls back to the option.
+  EXPECT_EQ(state_.module, 0);
+  EXPECT_EQ(state_.kind, 3);
+
+  // A kind without a form in its module starts with the module's option.
+  state_.kind = 2;
+  window_.reset();
+  state_.Reset(150001);
+  Open();
   EXPECT_EQ(state_.module, 0);
   EXPECT_EQ(state_.kind, 0);
 }
 
 TEST_F(MainWindowTest, DefaultsNamingAModuleWithoutFormsStillStart) {
   InstrumentState saved;
-  saved.module = 2;
+  saved.module = 9;  // no module of the program
   saved.kind = 4;
   saved.iterations = 20;
   const RecordBytes bytes = EncodeRecord(MakeRecord("<unbenannt>", saved));

@@ -182,6 +182,8 @@ class HeadlessHost final : public HostWindow {
   void CheckModuleMenuItem(int command, bool checked) override { menuChecks_[command] = checked; }
   void PostCommand(int command) override { posted_.push_back(command); }
   bool IsSmallScreen() const override { return smallScreen_; }
+  void ShowHint(std::string_view hint) override { hint_ = hint; }
+  const std::string& Hint() const { return hint_; }
 
   void SetSmallScreen(bool small) { smallScreen_ = small; }
   const std::vector<Fit>& Fits() const { return fits_; }
@@ -196,6 +198,7 @@ class HeadlessHost final : public HostWindow {
   std::map<int, bool> menuChecks_;
   std::deque<int> posted_;
   bool smallScreen_ = false;
+  std::string hint_;
 };
 
 }  // namespace qvk

@@ -1,0 +1,72 @@
+// Screenshots of the currency forms for a person to look at: each empty, after a calculation
+// with sensitivities, and with a validation message.
+
+#include <QComboBox>
+
+#include "desktop_fixture.h"
+#include "qt/qt_services.h"
+
+namespace qvk {
+namespace {
+
+class CurrencyScreenshots : public DesktopTest {
+ protected:
+  // Chooses an entry of the "Art" list as the user does, and waits for the rebuilt form.
+  void ChooseKind(int index) {
+    auto* combo = qobject_cast<QComboBox*>(Widget(135));
+    ASSERT_NE(combo, nullptr);
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+    QTest::qWait(50);
+  }
+
+  // The market of the examples, in the fields the form has.
+  void FillMarket() {
+    Fill(124, "1,6925");
+    if (FormDialog().Find(116) != nullptr) Fill(116, "1,70");
+    Fill(118, "01.03.1993");
+    Fill(120, "28.08.1993");
+    Fill(122, "9");
+    if (FormDialog().Find(155) != nullptr) Fill(155, "6");
+    if (FormDialog().Find(154) != nullptr) Fill(154, "12");
+  }
+
+  // Empty, calculated with sensitivities, and with the message of an empty Kurs.
+  void Photograph(const std::string& name, int sensitivitiesBox) {
+    QTest::qWait(50);
+    SavePicture(WindowPicture(*frame_), (name + "_empty").c_str());
+    FillMarket();
+    QTest::mouseClick(Widget(sensitivitiesBox), Qt::LeftButton);
+    QTest::mouseClick(Widget(500), Qt::LeftButton);
+    EXPECT_FALSE(Edit(107)->text().isEmpty()) << name;
+    EXPECT_TRUE(FormDialog().Find(210)->IsVisible()) << name;
+    QTest::qWait(50);
+    SavePicture(WindowPicture(*frame_), (name + "_sensitivities").c_str());
+    Fill(124, "");
+    EXPECT_TRUE(PhotographModal(*frame_, (name + "_validation").c_str(),
+                                [&] { QTest::mouseClick(Widget(500), Qt::LeftButton); }));
+    frame_->activateWindow();
+    QTest::qWait(50);
+  }
+};
+
+TEST_F(CurrencyScreenshots, TheThreeCurrencyForms) {
+  QtMessageBoxes boxes;
+  Open(&boxes);
+  boxes.SetOwner(frame_.get());
+  frame_->MenuAction(102)->trigger();
+  QTest::qWait(50);
+  ASSERT_EQ(FormDialog().Template().name, "QVK_DEVISEN_OPTION");
+  Photograph("currency_option", 105);
+
+  ChooseKind(1);
+  ASSERT_EQ(FormDialog().Template().name, "QVK_DEVISEN_TERMIN");
+  Photograph("currency_forward_rate_option", 105);
+
+  ChooseKind(2);
+  ASSERT_EQ(FormDialog().Template().name, "QVK_DEVISEN_FUTURE");
+  Photograph("currency_future", 169);
+}
+
+}  // namespace
+}  // namespace qvk
