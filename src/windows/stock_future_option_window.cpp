@@ -4,54 +4,42 @@
 
 #include "instruments/future_option.h"
 #include "resources/dialog_templates.h"
+#include "resources/stock_future_option_ids.h"
 #include "state/instrument_codes.h"
 
 namespace qvk {
 
 namespace fo = future_option;
+namespace ids = future_option_dialog;
 
 namespace {
 
-// Controls of this form beyond the shared ones.
-constexpr int kFuturePrice = 124;
-constexpr int kStrike = 116;
-constexpr int kCalculationDate = 118;
-constexpr int kExpiryDate = 120;
-constexpr int kRate = 122;
-constexpr int kVolatility = 114;
-constexpr int kValue = 107;
-constexpr int kCall = 156;
-constexpr int kPut = 157;
-constexpr int kTheoreticalValueMode = 111;
-constexpr int kImpliedPriceMode = 112;
-constexpr int kImpliedVolatilityMode = 110;
-
 constexpr FieldDefinition kFields[] = {
-    ComboField(kKindComboId),
-    RealField<fo::kFuturePriceInput>(kFuturePrice, 4),
-    RealField<fo::kStrikeInput>(kStrike, 4),
-    DateField<fo::kCalculationDateInput>(kCalculationDate),
-    DateField<fo::kExpiryDateInput>(kExpiryDate),
-    RealField<fo::kRateInput>(kRate, 4),
-    RealField<fo::kVolatilityInput>(kVolatility, 4),
-    RealField<fo::kOptionValueInput>(kValue, 4),
-    RadioField(kCall, member::OptionType, 0),
-    RadioField(kPut, member::OptionType, 1),
-    RadioField(kAmericanRadioId, member::ExerciseStyle, 0),
-    RadioField(kEuropeanRadioId, member::ExerciseStyle, 1),
-    ComboField(kModelComboId),
-    ScrollField(kIterationsScrollId),
-    TextField(kIterationsTextId),
-    CheckField(kSensitivitiesCheckId),
-    RadioField(kTheoreticalValueMode),
-    RadioField(kImpliedPriceMode),
-    RadioField(kImpliedVolatilityMode),
+    ComboField(ids::kKind),
+    RealField<fo::kFuturePriceInput>(ids::kFuturePrice, 4),
+    RealField<fo::kStrikeInput>(ids::kStrike, 4),
+    DateField<fo::kCalculationDateInput>(ids::kCalculationDate),
+    DateField<fo::kExpiryDateInput>(ids::kExpiryDate),
+    RealField<fo::kRateInput>(ids::kRate, 4),
+    RealField<fo::kVolatilityInput>(ids::kVolatility, 4),
+    RealField<fo::kOptionValueInput>(ids::kValue, 4),
+    RadioField(ids::kCall, member::OptionType, 0),
+    RadioField(ids::kPut, member::OptionType, 1),
+    RadioField(ids::kAmerican, member::ExerciseStyle, 0),
+    RadioField(ids::kEuropean, member::ExerciseStyle, 1),
+    ComboField(ids::kModel),
+    ScrollField(ids::kIterationsScroll),
+    TextField(ids::kIterations),
+    CheckField(ids::kSensitivities),
+    RadioField(ids::kTheoreticalValueMode),
+    RadioField(ids::kImpliedPriceMode),
+    RadioField(ids::kImpliedVolatilityMode),
 };
 
 constexpr ModeSpec kModes[] = {
-    {kTheoreticalValueMode, fo::kTheoreticalValue, kValue, 121},
-    {kImpliedPriceMode, fo::kImpliedPrice, kFuturePrice, 123},
-    {kImpliedVolatilityMode, fo::kImpliedVolatility, kVolatility, 117},
+    {ids::kTheoreticalValueMode, fo::kTheoreticalValue, ids::kValue, ids::kValueLabel},
+    {ids::kImpliedPriceMode, fo::kImpliedPrice, ids::kFuturePrice, ids::kFuturePriceLabel},
+    {ids::kImpliedVolatilityMode, fo::kImpliedVolatility, ids::kVolatility, ids::kVolatilityLabel},
 };
 
 constexpr KindChoice kKinds[] = {{"Option", kOptionKind},
@@ -59,9 +47,25 @@ constexpr KindChoice kKinds[] = {{"Option", kOptionKind},
                                  {"Option auf Future", kOptionOnFutureKind}};
 
 constexpr HelpEntry kHelp[] = {
-    {101, 510}, {105, 710}, {107, 405}, {110, 625}, {111, 625}, {112, 625}, {114, 390},
-    {116, 320}, {118, 330}, {120, 335}, {122, 360}, {124, 305}, {135, 500}, {149, 805},
-    {165, 805}, {152, 605}, {153, 605}, {156, 600}, {157, 600},
+    {ids::kModel, 510},
+    {ids::kSensitivities, 710},
+    {ids::kValue, 405},
+    {ids::kImpliedVolatilityMode, 625},
+    {ids::kTheoreticalValueMode, 625},
+    {ids::kImpliedPriceMode, 625},
+    {ids::kVolatility, 390},
+    {ids::kStrike, 320},
+    {ids::kCalculationDate, 330},
+    {ids::kExpiryDate, 335},
+    {ids::kRate, 360},
+    {ids::kFuturePrice, 305},
+    {ids::kKind, 500},
+    {ids::kIterations, 805},
+    {ids::kIterationsScroll, 805},
+    {ids::kAmerican, 605},
+    {ids::kEuropean, 605},
+    {ids::kCall, 600},
+    {ids::kPut, 600},
 };
 
 std::string_view ModelName(std::uint8_t code) {
@@ -100,7 +104,7 @@ void StockFutureOptionWindow::LoadFields() {
   InstrumentWindow::LoadFields();
   InstrumentState& state = State();
   state.model = Description().instrument->loadModel(state);
-  TransferSlot& models = Slot(kModelComboId);
+  TransferSlot& models = Slot(ids::kModel);
   for (const ModelDefinition& model : Description().instrument->models) {
     models.items.emplace_back(model.name);
     if (model.code == state.model) models.selected = static_cast<int>(models.items.size()) - 1;
@@ -109,7 +113,7 @@ void StockFutureOptionWindow::LoadFields() {
 
 void StockFutureOptionWindow::StoreFields() {
   InstrumentWindow::StoreFields();
-  const TransferSlot& models = Slot(kModelComboId);
+  const TransferSlot& models = Slot(ids::kModel);
   if (models.selected < 0 || models.selected >= static_cast<int>(models.items.size())) return;
   const std::string& name = models.items[static_cast<std::size_t>(models.selected)];
   for (const ModelDefinition& model : Description().instrument->models) {
@@ -118,20 +122,20 @@ void StockFutureOptionWindow::StoreFields() {
 }
 
 void StockFutureOptionWindow::OnFormNotify(int controlId, Notification notification) {
-  if (controlId == kModelComboId) {
+  if (controlId == ids::kModel) {
     if (notification == Notification::SelectionChanged) ReadModel();
     return;
   }
   if (notification != Notification::Clicked) return;
   switch (controlId) {
-    case kAmericanRadioId:
-    case kEuropeanRadioId:
+    case ids::kAmerican:
+    case ids::kEuropean:
       // The exercise style itself is taken at the next store.
       ClearResult();
       FillModelList();
       break;
-    case kCall:
-    case kPut:
+    case ids::kCall:
+    case ids::kPut:
       ClearResult();
       break;
     default:

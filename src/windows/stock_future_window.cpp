@@ -2,59 +2,43 @@
 
 #include "instruments/stock_future.h"
 #include "resources/dialog_templates.h"
+#include "resources/stock_future_ids.h"
 #include "state/instrument_codes.h"
 
 namespace qvk {
 
 namespace sf = stock_future;
 namespace sd = share_dividends;
+namespace ids = stock_future_dialog;
 
 namespace {
 
-// Controls of this form beyond the shared ones.
-constexpr int kSpot = 124;
-constexpr int kCalculationDate = 118;
-constexpr int kDeliveryDate = 120;
-constexpr int kRate = 122;
-constexpr int kValue = 107;
-constexpr int kConstantYield = 169;
-constexpr int kYield = 171;
-constexpr int kDividendScroll = 165;
-constexpr int kDividendNumber = 162;
-constexpr int kDividend = 164;
-constexpr int kNextDividendDate = 155;
-constexpr int kAnnual = 156;
-constexpr int kQuarterly = 157;
-constexpr int kTheoreticalValueMode = 111;
-constexpr int kImpliedSpotMode = 112;
-constexpr int kImpliedRateMode = 167;
-
 constexpr FieldDefinition kFields[] = {
-    ComboField(kKindComboId),
-    RealField<sf::kSpotInput>(kSpot, 2),
-    DateField<sf::kCalculationDateInput>(kCalculationDate),
-    DateField<sf::kDeliveryDateInput>(kDeliveryDate),
-    RealField<sf::kRateInput>(kRate, 4),
-    RealField<sf::kFuturePriceInput>(kValue, 2),
+    ComboField(ids::kKind),
+    RealField<sf::kSpotInput>(ids::kSpot, 2),
+    DateField<sf::kCalculationDateInput>(ids::kCalculationDate),
+    DateField<sf::kDeliveryDateInput>(ids::kDeliveryDate),
+    RealField<sf::kRateInput>(ids::kRate, 4),
+    RealField<sf::kFuturePriceInput>(ids::kValue, 2),
     // Kept, so that a reopened record keeps the choice.
-    CheckField(kConstantYield, member::Flag<sd::kConstantYield.number>),
-    RealField<sf::kDividendYieldInput>(kYield, 2),
-    ScrollField(kDividendScroll),
-    TextField(kDividendNumber),
-    DividendField<sf::kDividendInput>(kDividend, 2, kNextDividendDate),
-    DateField<sf::kNextDividendDateInput>(kNextDividendDate),
-    RadioField(kAnnual, member::Flag<sd::kDividendFrequency.number>, sd::kAnnual),
-    RadioField(kQuarterly, member::Flag<sd::kDividendFrequency.number>, sd::kQuarterly),
-    CheckField(kSensitivitiesCheckId),
-    RadioField(kTheoreticalValueMode),
-    RadioField(kImpliedSpotMode),
-    RadioField(kImpliedRateMode),
+    CheckField(ids::kConstantYield, member::Flag<sd::kConstantYield.number>),
+    RealField<sf::kDividendYieldInput>(ids::kYield, 2),
+    ScrollField(ids::kDividendScroll),
+    TextField(ids::kDividendNumber),
+    DividendField<sf::kDividendInput>(ids::kDividend, 2, ids::kNextDividendDate),
+    DateField<sf::kNextDividendDateInput>(ids::kNextDividendDate),
+    RadioField(ids::kAnnual, member::Flag<sd::kDividendFrequency.number>, sd::kAnnual),
+    RadioField(ids::kQuarterly, member::Flag<sd::kDividendFrequency.number>, sd::kQuarterly),
+    CheckField(ids::kSensitivities),
+    RadioField(ids::kTheoreticalValueMode),
+    RadioField(ids::kImpliedSpotMode),
+    RadioField(ids::kImpliedRateMode),
 };
 
 constexpr ModeSpec kModes[] = {
-    {kTheoreticalValueMode, sf::kTheoreticalValue, kValue, 121},
-    {kImpliedSpotMode, sf::kImpliedSpot, kSpot, 123},
-    {kImpliedRateMode, sf::kImpliedRate, kRate, 119},
+    {ids::kTheoreticalValueMode, sf::kTheoreticalValue, ids::kValue, ids::kValueLabel},
+    {ids::kImpliedSpotMode, sf::kImpliedSpot, ids::kSpot, ids::kSpotLabel},
+    {ids::kImpliedRateMode, sf::kImpliedRate, ids::kRate, ids::kRateLabel},
 };
 
 constexpr KindChoice kKinds[] = {{"Option", kOptionKind},
@@ -62,14 +46,25 @@ constexpr KindChoice kKinds[] = {{"Option", kOptionKind},
                                  {"Option auf Future", kOptionOnFutureKind}};
 
 constexpr HelpEntry kHelp[] = {
-    {105, 710}, {107, 405}, {111, 635}, {112, 635}, {167, 635}, {118, 330},
-    {120, 345}, {122, 360}, {124, 300}, {135, 500}, {155, 340}, {156, 607},
-    {157, 607}, {162, 410}, {164, 410}, {165, 410}, {169, 705}, {171, 415},
+    {ids::kSensitivities, 710},
+    {ids::kValue, 405},
+    {ids::kTheoreticalValueMode, 635},
+    {ids::kImpliedSpotMode, 635},
+    {ids::kImpliedRateMode, 635},
+    {ids::kCalculationDate, 330},
+    {ids::kDeliveryDate, 345},
+    {ids::kRate, 360},
+    {ids::kSpot, 300},
+    {ids::kKind, 500},
+    {ids::kNextDividendDate, 340},
+    {ids::kAnnual, 607},
+    {ids::kQuarterly, 607},
+    {ids::kDividendNumber, 410},
+    {ids::kDividend, 410},
+    {ids::kDividendScroll, 410},
+    {ids::kConstantYield, 705},
+    {ids::kYield, 415},
 };
-
-// The discrete dividends, and the constant yield that replaces them.
-constexpr int kDiscreteDividendControls[] = {165, 162, 164, 161, 163, 158, 155, 159, 156, 157};
-constexpr int kYieldControls[] = {172, 171, 173};
 
 const FormDescription kDescription{.dialog = kStockFutureDialog,
                                    .module = kStockModule,
@@ -78,12 +73,12 @@ const FormDescription kDescription{.dialog = kStockFutureDialog,
                                    .modes = kModes,
                                    .kinds = kKinds,
                                    .help = kHelp,
-                                   .dividendScrollId = kDividendScroll,
-                                   .dividendNumberId = kDividendNumber,
-                                   .constantYieldCheckId = kConstantYield,
-                                   .yieldFieldId = kYield,
-                                   .discreteDividendControls = kDiscreteDividendControls,
-                                   .yieldControls = kYieldControls,
+                                   .dividendScrollId = ids::kDividendScroll,
+                                   .dividendNumberId = ids::kDividendNumber,
+                                   .constantYieldCheckId = ids::kConstantYield,
+                                   .yieldFieldId = ids::kYield,
+                                   .discreteDividendControls = ids::kDiscreteDividendControls,
+                                   .yieldControls = ids::kYieldControls,
                                    .instrument = &sf::Definition()};
 
 }  // namespace
@@ -93,18 +88,18 @@ StockFutureWindow::StockFutureWindow(const FormContext& context)
 
 void StockFutureWindow::SetupForm() {
   DividendAmountField()->UpdateLinkedDate();
-  if (Item(kConstantYield).IsChecked()) ShowConstantYield();
+  if (Item(ids::kConstantYield).IsChecked()) ShowConstantYield();
 }
 
 void StockFutureWindow::OnFormNotify(int controlId, Notification notification) {
   if (notification != Notification::Clicked) return;
   switch (controlId) {
-    case kConstantYield:
+    case ids::kConstantYield:
       ClearResult();
       ShowConstantYield();
       break;
-    case kAnnual:
-    case kQuarterly:
+    case ids::kAnnual:
+    case ids::kQuarterly:
       ClearResult();
       break;
     default:
