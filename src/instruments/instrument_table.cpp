@@ -31,6 +31,7 @@ const auto& Instruments() {
       &commodity_future::Definition(),
       &currency_option::Definition(),
       &currency_future::Definition(),
+      &future_option::Definition(kCurrencyModule),
       &forward_rate_option::Definition(),
   };
   return table;

@@ -34,6 +34,7 @@
 #include "windows/bond_window.h"
 #include "windows/commodity_future_window.h"
 #include "windows/commodity_option_window.h"
+#include "windows/currency_future_option_window.h"
 #include "windows/currency_future_window.h"
 #include "windows/currency_option_window.h"
 #include "windows/stock_future_option_window.h"
@@ -708,9 +709,9 @@ std::vector<ValuationRow> StockFutureRows() {
   return rows;
 }
 
-// ---- Option on a stock future
+// ---- Option on a future (the stock form and the forms built on it)
 
-std::vector<ValuationRow> StockFutureOptionRows() {
+std::vector<ValuationRow> FutureOptionRows(const std::string& kind, FormConstructor make) {
   struct Model {
     std::uint8_t code;
     const char* name;
@@ -741,9 +742,9 @@ std::vector<ValuationRow> StockFutureOptionRows() {
         in.calculationDate = DateToDayNumber(10, 11, 1991);
         in.expiryDate = DateToDayNumber(31, 12, 1992);
         ValuationRow row;
-        row.name = std::string("option on a stock future, ") + model.name +
+        row.name = kind + ", " + model.name +
                    (put ? ", put" : ", call") + ", mode " + std::to_string(radio);
-        row.make = &ConstructForm<StockFutureOptionWindow>;
+        row.make = make;
         row.resultFieldId = resultField;
         row.decimals = 4;
         row.enter = [=, radio = radio, resultField = resultField](BasicFormHost& form) {
@@ -783,7 +784,10 @@ std::vector<ValuationRow> AllRows() {
   std::vector<ValuationRow> rows = StockOptionRows();
   for (auto more : {BondOptionRows(), BondRows(), CommodityFutureRows(), CommodityOptionRows(),
                      CurrencyRows(), StockFutureRows(),
-                     StockFutureOptionRows()}) {
+                     FutureOptionRows("option on a stock future",
+                                      &ConstructForm<StockFutureOptionWindow>),
+                     FutureOptionRows("option on a currency future",
+                                      &ConstructForm<CurrencyFutureOptionWindow>)}) {
     rows.insert(rows.end(), more.begin(), more.end());
   }
   return rows;
