@@ -7,6 +7,7 @@ const DialogTemplate* FindDialogTemplate(std::string_view name) {
       &kStockOptionDialog,     &kStockFutureDialog,     &kStockFutureOptionDialog,
       &kCommodityFutureDialog, &kCommodityOptionDialog,
       &kCurrencyOptionDialog,  &kCurrencyForwardRateDialog, &kCurrencyFutureDialog,
+      &kCurrencyFutureOptionDialog,
       &kBondOptionDialog,      &kBondDialog,
       &kOpenDialog,            &kSaveDialog,            &kDeleteDialog,
       &kRenameListDialog,      &kRenameTitleDialog,

@@ -18,6 +18,7 @@ extern const DialogTemplate kCommodityOptionDialog;  // "QVK_WAREN_OPTION"
 extern const DialogTemplate kCurrencyOptionDialog;       // "QVK_DEVISEN_OPTION"
 extern const DialogTemplate kCurrencyForwardRateDialog;  // "QVK_DEVISEN_TERMIN"
 extern const DialogTemplate kCurrencyFutureDialog;       // "QVK_DEVISEN_FUTURE"
+extern const DialogTemplate kCurrencyFutureOptionDialog;  // "QVK_DEVISEN_OF"
 extern const DialogTemplate kBondOptionDialog;   // "QVK_RENTEN_OPTION"
 extern const DialogTemplate kBondDialog;         // "QVK_RENTEN_ANLEIHE"
 

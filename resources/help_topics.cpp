@@ -169,9 +169,11 @@ constexpr HelpTopic kTopics[] = {
      "<p>Erwartete Schwankungsbreite der Aktie in Prozent pro Jahr, zum Beispiel 22,5. Im "
      "Modus <a href=\"qvk:626\">Implizite Volatilität</a> steht hier das Ergebnis.</p>"},
     {405, "Theoretischer Wert",
-     "<p>Wert der Option je Aktie nach dem gewählten <a href=\"qvk:510\">Modell</a>. Im Modus "
-     "Theoretischer Wert berechnet das Programm ihn und zeigt ihn rot an; in den impliziten "
-     "Modi geben Sie hier den beobachteten Optionspreis vor, zum Beispiel 12,40.</p>"},
+     "<p>Der faire Wert des Instruments. Bei einer Option ist es ihr Wert je Stück nach dem "
+     "gewählten <a href=\"qvk:510\">Modell</a>, bei einem Future oder Forward sein fairer "
+     "Preis. Im Modus Theoretischer Wert berechnet das Programm ihn und zeigt ihn rot an; in "
+     "den impliziten Modi geben Sie hier den beobachteten Preis vor, zum Beispiel 12,40 für "
+     "eine Option oder 560,40 für einen Aktienfuture.</p>"},
     {410, "Dividende",
      "<p>Bis zu vier erwartete Dividenden je Aktie. Mit der Bildlaufleiste wählen Sie, die "
      "wievielte Dividende das Feld zeigt (1 bis 4). Die erste wird am "

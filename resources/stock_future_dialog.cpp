@@ -45,15 +45,15 @@ constexpr std::array kOwnControls = {
     Field(164, {76, 109, 50, 12}),
     Label(159, "Nächster Termin", {12, 124, 60, 8}),
     Field(155, {76, 122, 50, 12}),
-    Label(172, "konstante Dividenden- rendite per annum", {12, 109, 70, 18}, kHidden),
-    Field(171, {84, 111, 40, 12}, kHidden),
-    Label(173, "%", {126, 113, 8, 8}, kHidden),
+    Label(172, "konstante Dividenden- rendite per annum", {12, 110, 96, 18}, kHidden),
+    Field(171, {110, 112, 40, 12}, kHidden),
+    Label(173, "%", {152, 114, 8, 8}, kHidden),
     Frame(158, "Modus", {136, 94, 72, 40}),
     FirstRadio(156, "Jährlich", {142, 106, 62, 10}),
     NextRadio(157, "Vierteljährlich", {142, 119, 62, 10}),
 };
 
-constexpr auto kControls = Join(kOwnControls, SensitivityColumn(220));
+constexpr auto kControls = Join(kOwnControls, SensitivityColumn(218));
 
 }  // namespace
 

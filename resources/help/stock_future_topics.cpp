@@ -6,20 +6,20 @@ namespace {
 
 constexpr HelpTopic kTopics[] = {
     {300, "Kurs des Basiswerts",
-     "<p>Heutiger Kassakurs des Basiswerts eines Futures oder Forwards: bei einem "
-     "Aktienfuture der Kurs der Aktie oder der Stand des Index, bei einem Warenfuture der "
-     "Kassapreis der Ware. Eingabe als Betrag mit zwei Nachkommastellen, zum Beispiel 500,00. "
-     "Im Modus <b>Impliziter Kurs</b> berechnet das Programm diesen Kurs aus dem eingegebenen "
+     "<p>Heutiger Kassakurs des Basiswerts, zum Beispiel 500,00. Bei einem Aktienfuture ist "
+     "es der Kurs der Aktie oder der Stand des Index, bei einem Warenfuture der Kassapreis der "
+     "Ware; er wird mit zwei Nachkommastellen eingegeben. Im Modus <b>Impliziter Kurs</b> "
+     "berechnet das Programm diesen Kurs aus dem eingegebenen "
      "<a href=\"qvk:405\">theoretischen Wert</a> des Futures und zeigt ihn rot an.</p>"},
     {305, "Futurekurs",
-     "<p>Heutiger Kurs des Futures, auf den die Option geschrieben ist, mit bis zu vier "
-     "Nachkommastellen, zum Beispiel 500,0000. Die Option wird mit dem Black-Modell oder dem "
-     "Analytischen Approximationsmodell bewertet; der Futurekurs wird dabei mit dem "
-     "<a href=\"qvk:360\">Zins</a> abgezinst, Dividenden oder Kupons sind im Futurekurs "
-     "bereits enthalten. Im Modus <b>Impliziter Futurekurs</b> berechnet das Programm den "
-     "Futurekurs, bei dem die Option den eingegebenen theoretischen Wert hat.</p>"},
+     "<p>Heutiger Kurs des Futures, auf den die Option geschrieben ist. Er wird mit bis zu "
+     "vier Nachkommastellen eingegeben, zum Beispiel 500,0000. Die Option wird mit dem "
+     "Black-Modell oder dem Analytischen Approximationsmodell bewertet; der Futurekurs wird "
+     "dabei mit dem <a href=\"qvk:360\">Zins</a> abgezinst, Dividenden oder Kupons sind im "
+     "Futurekurs bereits enthalten. Im Modus <b>Impliziter Futurekurs</b> berechnet das "
+     "Programm den Futurekurs, bei dem die Option den eingegebenen theoretischen Wert hat.</p>"},
     {345, "Lieferdatum",
-     "<p>Tag der Lieferung oder Fälligkeit des Futures bzw. Forwards. Es muss nach dem "
+     "<p>Tag, an dem der Future oder Forward geliefert wird oder fällig ist. Es muss nach dem "
      "<a href=\"qvk:330\">Berechnungsdatum</a> und höchstens 25 Jahre (9131 Tage) danach "
      "liegen. Die Zeit bis zur Lieferung zählt in Tagen geteilt durch 365,25. Beispiel: "
      "Berechnungsdatum 10.11.1991, Lieferdatum 31.12.1992 ergibt eine Laufzeit von 417 Tagen "

@@ -5,12 +5,15 @@
 
 #include "instruments/bond.h"
 #include "instruments/bond_option.h"
-#include "instruments/currency_future.h"
-#include "instruments/currency_option.h"
-#include "instruments/instrument.h"
 #include "instruments/commodity_future.h"
 #include "instruments/commodity_option.h"
+#include "instruments/currency_future.h"
+#include "instruments/currency_option.h"
+#include "instruments/future_option.h"
+#include "instruments/instrument.h"
+#include "instruments/stock_future.h"
 #include "instruments/stock_option.h"
+#include "state/instrument_codes.h"
 
 namespace qvk {
 
@@ -20,12 +23,15 @@ namespace {
 const auto& Instruments() {
   static const std::array table = {
       &stock_option::Definition(),
+      &stock_future::Definition(),
+      &future_option::Definition(kStockModule),
       &bond_option::Definition(),
       &bond::Definition(),
       &commodity_option::Definition(),
       &commodity_future::Definition(),
       &currency_option::Definition(),
       &currency_future::Definition(),
+      &future_option::Definition(kCurrencyModule),
       &forward_rate_option::Definition(),
   };
   return table;

@@ -11,7 +11,7 @@ namespace qvk::stock_option {
 
 namespace {
 
-constexpr RealSlot Dividend(int k) { return RealSlot{kDividend1.index + k}; }
+using share_dividends::Dividend;
 
 // Every input the valuation reads, in the order of the form's fields; the four dividend
 // amounts share the form's one dividend field.
@@ -52,9 +52,6 @@ constexpr std::uint8_t kImportMask[] = {70, 3, 4, 22, 50, 32, 66, 64, 63,
 
 constexpr DateRule kExpiryRules[] = {
     {kExpiryDate, kCalculationDate, false, 42, kMaxDaysToExpiry, 45},
-};
-constexpr DateRule kDividendRules[] = {
-    {kNextDividendDate, kCalculationDate, false, 46, 0, 0},
 };
 
 using ModelOperations = OptionOperations<StockOptionInputs>;
@@ -104,9 +101,8 @@ std::uint8_t LoadModel(const InstrumentState& state) {
 
 std::optional<CheckFailure> Check(const InstrumentState& state) {
   if (auto failure = CheckDateRules(kExpiryRules, state)) return failure;
-  if (!DiscreteDividendsUsed(state) || !AnyDividendAmount(state)) return std::nullopt;
-  if (kNextDividendDate.Of(state) == kNoDate) return CheckFailure{kNextDividendDate, 47};
-  return CheckDateRules(kDividendRules, state);
+  if (!DiscreteDividendsUsed(state)) return std::nullopt;
+  return share_dividends::CheckNextDividendDate(state, kCalculationDate);
 }
 
 double CalculateInModel(const InstrumentState& state, std::uint8_t calcMode) {
@@ -157,13 +153,6 @@ InputUse DividendYieldUse(const InstrumentState& state) {
   return DividendYieldUsed(state) ? InputUse::Required : InputUse::Unused;
 }
 
-bool AnyDividendAmount(const InstrumentState& state) {
-  for (int k = 0; k < kDividendCount; ++k) {
-    if (Dividend(k).Of(state) != kEmptyReal) return true;
-  }
-  return false;
-}
-
 const InstrumentDefinition& Definition() { return kDefinition; }
 
 StockOptionInputs CalculatorInputs(const InstrumentState& state) {
@@ -174,24 +163,7 @@ StockOptionInputs CalculatorInputs(const InstrumentState& state) {
   inputs.volatility = kVolatility.Of(state) / kPercent;
   inputs.rate = kRate.Of(state) / kPercent;
   inputs.optionValue = kOptionValue.Of(state);
-  StockDividendInputs& dividends = inputs.dividends;
-  double yieldPercent = kEmptyReal;
-  if (kProtected.Of(state) != 1) {
-    dividends.dividend1 = Dividend(0).Of(state);
-    dividends.dividend2 = Dividend(1).Of(state);
-    dividends.dividend3 = Dividend(2).Of(state);
-    dividends.dividend4 = Dividend(3).Of(state);
-    if (kConstantYield.Of(state) == 1) {
-      const double given = kDividendYield.Of(state);
-      yieldPercent = given == kEmptyReal ? 0.0 : given;
-    }
-  }
-  dividends.nextDividendDate =
-      kProtected.Of(state) != 1 && AnyDividendAmount(state) ? kNextDividendDate.Of(state) : kNoDate;
-  dividends.dividendYield = yieldPercent / kPercent;
-  dividends.dividendFrequency = kDividendFrequency.Of(state) == kQuarterly
-                                    ? DividendFrequency::Quarterly
-                                    : DividendFrequency::Annual;
+  inputs.dividends = share_dividends::DividendInputs(state, kProtected.Of(state) != 1);
   inputs.calculationDate = kCalculationDate.Of(state);
   inputs.expiryDate = kExpiryDate.Of(state);
   inputs.steps = state.iterations;

@@ -6,26 +6,27 @@
 #include "calculators/stock_option.h"
 #include "instruments/instrument.h"
 #include "instruments/option_operations.h"
+#include "instruments/share_dividends.h"
 
 namespace qvk::stock_option {
 
 // The record.
 inline constexpr RealSlot kStrike{0};
-inline constexpr RealSlot kDividend1{3};  // the four amounts are kDividend1 .. kDividend1 + 3
-inline constexpr int kDividendCount = 4;
+inline constexpr RealSlot kDividend1 = share_dividends::kDividend1;  // r3 .. r6
+inline constexpr int kDividendCount = share_dividends::kDividendCount;
 inline constexpr RealSlot kSpot{9};
 inline constexpr RealSlot kOptionValue{13};
 inline constexpr RealSlot kVolatility{14};     // percent
-inline constexpr RealSlot kDividendYield{15};  // percent
+inline constexpr RealSlot kDividendYield = share_dividends::kDividendYield;  // percent
 inline constexpr RealSlot kRate{16};           // percent
-inline constexpr DateSlot kNextDividendDate{DateSlotName::Date1};
+inline constexpr DateSlot kNextDividendDate = share_dividends::kNextDividendDate;
 inline constexpr DateSlot kCalculationDate{DateSlotName::CalculationDate};
 inline constexpr DateSlot kExpiryDate{DateSlotName::Date3};
-inline constexpr FlagSlot kDividendFrequency{9};  // 0 annual, 2 quarterly
-inline constexpr FlagSlot kProtected{12};         // 1: dividend protected
-inline constexpr FlagSlot kConstantYield{13};     // 1: the constant dividend yield is used
-inline constexpr std::uint8_t kAnnual = 0;
-inline constexpr std::uint8_t kQuarterly = 2;
+inline constexpr FlagSlot kDividendFrequency = share_dividends::kDividendFrequency;
+inline constexpr FlagSlot kProtected{12};  // 1: dividend protected
+inline constexpr FlagSlot kConstantYield = share_dividends::kConstantYield;
+inline constexpr std::uint8_t kAnnual = share_dividends::kAnnual;
+inline constexpr std::uint8_t kQuarterly = share_dividends::kQuarterly;
 
 // The modes (calcMode).
 inline constexpr std::uint8_t kTheoreticalValue = kOptionValueMode;
@@ -45,8 +46,6 @@ bool DiscreteDividendsUsed(const InstrumentState& state);
 bool DividendYieldUsed(const InstrumentState& state);
 InputUse DiscreteDividendUse(const InstrumentState& state);
 InputUse DividendYieldUse(const InstrumentState& state);
-// Whether any of the four amounts is given (whichever the form shows).
-bool AnyDividendAmount(const InstrumentState& state);
 
 // The inputs, in the order of the form's fields, with their field messages.
 inline constexpr InputDefinition kSpotInput{kSpot, 3, true};
@@ -56,14 +55,15 @@ inline constexpr InputDefinition kExpiryDateInput{kExpiryDate, 18, true};
 inline constexpr InputDefinition kRateInput{kRate, 8, true};
 inline constexpr InputDefinition kVolatilityInput{kVolatility, 11, true};
 inline constexpr InputDefinition kOptionValueInput{kOptionValue, 22, true};
-inline constexpr InputDefinition kDividendYieldInput{kDividendYield, 13, false,
-                                                     &DividendYieldUse};
+inline constexpr InputDefinition kDividendYieldInput{
+    kDividendYield, share_dividends::kDividendYieldMessage, false, &DividendYieldUse};
 // The form's one field for the four amounts (it shows the first when it is built).
-inline constexpr InputDefinition kDividendInput{kDividend1, 12, false, &DiscreteDividendUse};
+inline constexpr InputDefinition kDividendInput{kDividend1, share_dividends::kDividendMessage,
+                                                false, &DiscreteDividendUse};
 // Not required as a field: a missing date where an amount is given is message 47 (a check
 // across fields).
-inline constexpr InputDefinition kNextDividendDateInput{kNextDividendDate, 19, false,
-                                                        &DiscreteDividendUse};
+inline constexpr InputDefinition kNextDividendDateInput{
+    kNextDividendDate, share_dividends::kNextDividendDateMessage, false, &DiscreteDividendUse};
 
 inline constexpr int kMaxDaysToExpiry = 9131;  // 25 years
 

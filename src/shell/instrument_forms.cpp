@@ -8,8 +8,11 @@
 #include "windows/bond_window.h"
 #include "windows/commodity_future_window.h"
 #include "windows/commodity_option_window.h"
+#include "windows/currency_future_option_window.h"
 #include "windows/currency_future_window.h"
 #include "windows/currency_option_window.h"
+#include "windows/stock_future_option_window.h"
+#include "windows/stock_future_window.h"
 #include "windows/stock_option_window.h"
 
 namespace qvk {
@@ -25,7 +28,10 @@ constexpr FormEntry kForms[] = {
     {"QVK_WAREN_FUTURE", &ConstructForm<CommodityFutureWindow>},
     {"QVK_DEVISEN_OPTION", &ConstructForm<CurrencyOptionWindow>},
     {"QVK_DEVISEN_FUTURE", &ConstructForm<CurrencyFutureWindow>},
+    {"QVK_DEVISEN_OF", &ConstructForm<CurrencyFutureOptionWindow>},
     {"QVK_DEVISEN_TERMIN", &ConstructForm<ForwardRateOptionWindow>},
+    {"QVK_AKTIEN_FUTURE", &ConstructForm<StockFutureWindow>},
+    {"QVK_AKTIEN_OF", &ConstructForm<StockFutureOptionWindow>, kStockModule},
 };
 
 const FormEntry* FindForm(std::string_view resourceName, std::uint8_t module) {

@@ -22,7 +22,6 @@ constexpr int kDefaultHelpContext = 810;
 constexpr int kSensitivityCount = 6;
 constexpr std::size_t kSensitivityTextLimit = 10;  // FormatSensitivity never gives more
 
-constexpr std::string_view kClosedFormModel = "Garman-Kohlhagen-Modell";
 constexpr std::string_view kApproximationModel = "Analytisches Approximationsmodell";
 
 std::string ErrorCaption() {
@@ -126,7 +125,7 @@ void InstrumentWindow::SetupWindow() {
   SetupForm();
   UpdateDayCounts();
   ShowSensitivityValues(false);
-  FillModelList();
+  if (Has(description_.modelComboId)) FillModelList();
   sensitivitiesShown_ = false;
   resultShown_ = false;
   FitMainWindow(true, false, kFirstSensitivityCaptionId);
@@ -241,14 +240,22 @@ void InstrumentWindow::LoadFields() {
     Slot(description_.dividendNumberId).text = std::to_string(1);
     dividendSlot_ = 0;
   }
-  for (const FieldDefinition& definition : description_.fields) {
-    if (definition.id == kIterationsScrollId) {
-      TransferSlot& scroll = Slot(kIterationsScrollId);
-      scroll.range = {kIterationsLow, kIterationsHigh};
-      scroll.position = kIterationsMirror - state.iterations;
-      Slot(kIterationsTextId).text = std::to_string(state.iterations);
-    }
+  if (HasIterations()) {
+    TransferSlot& scroll = Slot(kIterationsScrollId);
+    scroll.range = {kIterationsLow, kIterationsHigh};
+    scroll.position = kIterationsMirror - state.iterations;
+    Slot(kIterationsTextId).text = std::to_string(state.iterations);
   }
+}
+
+bool InstrumentWindow::HasIterations() const {
+  // Some forms give the id of the iterations scroll bar to another control: the stock future
+  // to its dividend number, others to a group box.
+  if (description_.dividendScrollId == kIterationsScrollId) return false;
+  for (const FieldDefinition& definition : description_.fields) {
+    if (definition.id == kIterationsScrollId) return definition.fieldClass == FieldClass::ScrollBar;
+  }
+  return false;
 }
 
 void InstrumentWindow::StoreFields() {
@@ -280,7 +287,7 @@ void InstrumentWindow::StoreTransfer(InstrumentState& state) {
         }
         break;
       case FieldClass::ScrollBar:
-        if (definition.id == kIterationsScrollId) {
+        if (definition.id == kIterationsScrollId && HasIterations()) {
           state.iterations = static_cast<std::int16_t>(kIterationsMirror - slot.position);
         }
         break;
@@ -605,11 +612,11 @@ void InstrumentWindow::FillModelList() {
   models.ClearItems();
   const int europeanId = description_.europeanRadioId;
   if (Has(europeanId) && Item(europeanId).IsChecked()) {
-    models.AddItem(kClosedFormModel);
+    models.AddItem(description_.closedFormModel);
     State().model = 0;
   } else {
     models.AddItem(kApproximationModel);
-    models.AddItem(kClosedFormModel);
+    models.AddItem(description_.closedFormModel);
     State().model = 3;
   }
   models.SetSelectedIndex(0);
@@ -618,7 +625,7 @@ void InstrumentWindow::FillModelList() {
 void InstrumentWindow::ReadModel() {
   ClearResult();
   const std::string model = Item(description_.modelComboId).Text();
-  if (model == kClosedFormModel) State().model = 0;
+  if (model == description_.closedFormModel) State().model = 0;
   if (model == kApproximationModel) State().model = 3;
 }
 
@@ -645,6 +652,13 @@ void InstrumentWindow::OnDividendScroll() {
   amount->UpdateLinkedDate();
 }
 
+void InstrumentWindow::ShowConstantYield() {
+  const bool constantYield = Item(description_.constantYieldCheckId).IsChecked();
+  SetVisible(description_.discreteDividendControls, !constantYield);
+  SetVisible(description_.yieldControls, constantYield);
+  Real(description_.yieldFieldId).SetRequired(constantYield);
+}
+
 void InstrumentWindow::LoadModelList() {
   InstrumentState& state = State();
   const InstrumentDefinition& instrument = *description_.instrument;
@@ -654,12 +668,6 @@ void InstrumentWindow::LoadModelList() {
     models.items.emplace_back(model.name);
     if (model.code == state.model) models.selected = static_cast<int>(models.items.size()) - 1;
   }
-}
-
-bool InstrumentWindow::HasIterations() const {
-  // Some forms give the id of the iterations scroll bar to another control.
-  const Control* scroll = dialog_ == nullptr ? nullptr : dialog_->Find(kIterationsScrollId);
-  return scroll != nullptr && scroll->Class() == ControlClass::ScrollBar;
 }
 
 void InstrumentWindow::ShowIterations(bool shown) {

@@ -68,6 +68,14 @@ struct FormDescription {
   int modelComboId = kModelComboId;
   int europeanRadioId = kEuropeanRadioId;
   int sensitivitiesCheckId = kSensitivitiesCheckId;
+  // Stock forms: the check box "konstante Dividendenrendite", the yield field it makes required,
+  // the controls of the discrete dividends it hides and those of the yield it shows.
+  int constantYieldCheckId = 0;
+  int yieldFieldId = 0;
+  std::span<const int> discreteDividendControls = {};
+  std::span<const int> yieldControls = {};
+  // The closed-form model of the default model list (model 0), beside the approximation.
+  std::string_view closedFormModel = "Garman-Kohlhagen-Modell";
   // Day counts beside the date fields, updated as the user types.
   std::span<const DayCountDisplay> dayCounts;
   // What the form's record means: its checks across fields and its valuation (the default
@@ -220,6 +228,9 @@ class InstrumentWindow : public DialogEvents {
   void ShowIterations(bool shown);
   void FitMainWindow(bool cut, bool redraw, int controlId);
   RealEditDiv* DividendAmountField();
+  // Stock forms: the controls of the discrete dividends or of the constant yield, as the check
+  // box on screen says; the yield is required while it is shown.
+  void ShowConstantYield();
   void ShowSensitivityValues(bool shown);
 
   FormContext context_;

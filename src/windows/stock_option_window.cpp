@@ -96,9 +96,12 @@ const FormDescription kDescription{.dialog = kStockOptionDialog,
                                    .help = kHelp,
                                    .dividendScrollId = ids::kDividendScroll,
                                    .dividendNumberId = ids::kDividendNumber,
+                                   .constantYieldCheckId = ids::kConstantYield,
+                                   .yieldFieldId = ids::kYield,
+                                   .discreteDividendControls = ids::kDiscreteDividendControls,
+                                   .yieldControls = ids::kYieldControls,
                                    .dayCounts = kDayCounts,
                                    .instrument = &so::Definition()};
-
 
 std::string_view ModelName(std::uint8_t code) {
   for (const ModelDefinition& model : so::Definition().models) {
@@ -191,11 +194,10 @@ void StockOptionWindow::EnableDividendInputs(bool enabled) {
 }
 
 void StockOptionWindow::OnConstantYield() {
-  const bool constantYield = Item(ids::kConstantYield).IsChecked();
-  SetVisible(ids::kDiscreteDividendControls, !constantYield);
-  SetVisible(ids::kYieldControls, constantYield);
-  Real(ids::kYield).SetRequired(constantYield);
-  if (constantYield || !Item(kEuropeanRadioId).IsChecked()) RefreshModelList();
+  ShowConstantYield();
+  if (Item(ids::kConstantYield).IsChecked() || !Item(kEuropeanRadioId).IsChecked()) {
+    RefreshModelList();
+  }
 }
 
 void StockOptionWindow::OnFormNotify(int controlId, Notification notification) {

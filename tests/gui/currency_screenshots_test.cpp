@@ -1,4 +1,4 @@
-// Screenshots of the currency forms for a person to look at: each empty, after a calculation
+// Screenshots of the four currency forms for a person to look at: each empty, after a calculation
 // with sensitivities, and with a validation message.
 
 #include <QComboBox>
@@ -22,13 +22,20 @@ class CurrencyScreenshots : public DesktopTest {
 
   // The market of the examples, in the fields the form has.
   void FillMarket() {
-    Fill(124, "1,6925");
-    if (FormDialog().Find(116) != nullptr) Fill(116, "1,70");
-    Fill(118, "01.03.1993");
-    Fill(120, "28.08.1993");
-    Fill(122, "9");
-    if (FormDialog().Find(155) != nullptr) Fill(155, "6");
-    if (FormDialog().Find(154) != nullptr) Fill(154, "12");
+    const auto isField = [&](int id) {
+      const Control* control = FormDialog().Find(id);
+      return control != nullptr && control->Class() == ControlClass::Edit;
+    };
+    for (const auto& [id, text] : {std::pair<int, const char*>{124, "1,6925"},
+                                   {116, "1,70"},
+                                   {118, "01.03.1993"},
+                                   {120, "28.08.1993"},
+                                   {122, "9"},
+                                   {155, "6"},
+                                   {154, "12"},
+                                   {114, "12"}}) {
+      if (isField(id)) Fill(id, text);
+    }
   }
 
   // Empty, calculated with sensitivities, and with the message of an empty Kurs.
@@ -50,7 +57,7 @@ class CurrencyScreenshots : public DesktopTest {
   }
 };
 
-TEST_F(CurrencyScreenshots, TheThreeCurrencyForms) {
+TEST_F(CurrencyScreenshots, TheFourCurrencyForms) {
   QtMessageBoxes boxes;
   Open(&boxes);
   boxes.SetOwner(frame_.get());
@@ -66,6 +73,12 @@ TEST_F(CurrencyScreenshots, TheThreeCurrencyForms) {
   ChooseKind(2);
   ASSERT_EQ(FormDialog().Template().name, "QVK_DEVISEN_FUTURE");
   Photograph("currency_future", 169);
+
+  ChooseKind(3);
+  ASSERT_EQ(FormDialog().Template().name, "QVK_DEVISEN_OF");
+  Photograph("currency_future_option", 105);
+  // The window may still speak while it closes: before the boxes go.
+  window_.reset();
 }
 
 }  // namespace

@@ -61,7 +61,18 @@ TEST_F(CurrencyShellTest, TheKindListKeepsTheSharedValues) {
   // The future's own date is the delivery date, which the options do not have.
   EXPECT_EQ(future[120].Text(), "");
 
-  future.Choose(135, "Option (ausld.Zins)");
+  // On the option on a future the rate is the future's price.
+  future.Choose(135, "Option auf Future");
+  frame_.PumpPostedCommands();
+  ASSERT_EQ(FormName(), "QVK_DEVISEN_OF");
+  UserDriver onFuture = User();
+  EXPECT_EQ(onFuture[124].Text(), "1,6925");
+  EXPECT_EQ(onFuture[120].Text(), "28.08.1993");
+  EXPECT_EQ(onFuture[135].Text(), "Option auf Future");
+  EXPECT_EQ(frame_.Caption(), "QVK: DEVISEN - <unbenannt>");
+  EXPECT_TRUE(frame_.IsChecked(102));
+
+  onFuture.Choose(135, "Option (ausld.Zins)");
   frame_.PumpPostedCommands();
   ASSERT_EQ(FormName(), "QVK_DEVISEN_OPTION");
   EXPECT_EQ(User()[120].Text(), "28.08.1993");

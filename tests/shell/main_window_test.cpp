@@ -337,7 +337,14 @@ TEST_F(MainWindowTest, DefaultsAreKeptFromOneRunToTheNext) {
   state_.Reset(150001);
   Open();
   EXPECT_EQ(state_.iterations, 45);
-  // The option-on-future form is not built yet: the start falls back to the option.
+  EXPECT_EQ(state_.module, 0);
+  EXPECT_EQ(state_.kind, 3);
+
+  // A kind without a form in its module starts with the module's option.
+  state_.kind = 2;
+  window_.reset();
+  state_.Reset(150001);
+  Open();
   EXPECT_EQ(state_.module, 0);
   EXPECT_EQ(state_.kind, 0);
 }

@@ -16,25 +16,13 @@ namespace {
 
 namespace ids = stock_option_dialog;
 
-double Number(const std::string& text) { return ParseReal(text); }
-
-std::vector<std::string> Items(const Control& combo) {
-  std::vector<std::string> items;
-  for (int i = 0; i < combo.ItemCount(); ++i) items.push_back(combo.ItemText(i));
-  return items;
-}
-
 struct StockOptionForm : ::testing::Test {
   FormHost<StockOptionWindow> form;
 
   void EnterReferenceCase() { EnterStockReferenceCase(form); }
 
   void ExpectMessage(int stringId, std::string_view caption, int focusedId) {
-    ASSERT_EQ(form.Messages().size(), 1u);
-    EXPECT_EQ(form.Messages()[0].text, *LoadString(stringId));
-    EXPECT_EQ(form.Messages()[0].caption, caption);
-    EXPECT_EQ(form.user->FocusedId(), focusedId);
-    form.platform.ClearMessages();
+    form.ExpectMessage(stringId, caption, focusedId);
   }
 };
 
@@ -61,14 +49,14 @@ TEST_F(StockOptionForm, ImpliedPriceAndVolatilityReproduceTheInputs) {
 
   form.user->Click(112);
   form.Start();
-  EXPECT_NEAR(Number(form.Text(124)), 500.0, 0.05);
+  EXPECT_NEAR(FieldNumber(form.Text(124)), 500.0, 0.05);
   EXPECT_EQ(form.Window().TextColour(124), kResultColour);
   EXPECT_EQ(form.Window().TextColour(123), kResultColour);
   EXPECT_EQ(form.Window().TextColour(107), std::nullopt);
 
   form.user->Click(110);
   form.Start();
-  EXPECT_NEAR(Number(form.Text(114)), 25.38, 0.01);
+  EXPECT_NEAR(FieldNumber(form.Text(114)), 25.38, 0.01);
   EXPECT_EQ(form.Text(114).find(','), 2u);
   EXPECT_TRUE(form.Messages().empty());
 }
@@ -174,10 +162,7 @@ TEST_F(StockOptionForm, EachRequiredFieldThatIsEmptyOrNotANumberShowsItsMessage)
   for (const auto& field : fields) {
     for (const char* bad : {"", "abc"}) {
       const std::string good = form.Text(field.id);
-      form.user->Click(field.id);
-      form[field.id].SetSelection({0, 20});
-      form.platform.Clipboard() = bad;
-      form[field.id].RunEditOperation(bad[0] == 0 ? EditOperation::Clear : EditOperation::Paste);
+      form.Paste(field.id, bad);
       form.Start();
       SCOPED_TRACE(field.id);
       ExpectMessage(field.messageId, field.date ? "ungültiges Datum" : "Ungültiger Wert",
@@ -197,21 +182,7 @@ TEST_F(StockOptionForm, EachRequiredFieldThatIsEmptyOrNotANumberShowsItsMessage)
 
 TEST_F(StockOptionForm, ExpiryRules) {
   EnterReferenceCase();
-  form.Enter(120, "10.11.1991");
-  form.Start();
-  ExpectMessage(42, "Fehlermeldung im Zandorix", 120);
-  EXPECT_EQ(form[120].Selection(), (TextSelection{0, 10}));
-
-  const DayNumber calculation = DateToDayNumber(10, 11, 1991);
-  form.Enter(120, FormatDayNumber("dd/mm/yyyy", calculation + 9132));
-  form.Start();
-  ExpectMessage(45, "Fehlermeldung im Zandorix", 120);
-
-  form.Enter(120, FormatDayNumber("dd/mm/yyyy", calculation + 9131));
-  form.Start();
-  EXPECT_TRUE(form.Messages().empty());
-  EXPECT_NE(form.Text(107), "");
-  EXPECT_EQ(form.platform.CursorHistory().size(), 2u);
+  ExpectEndDateRules(form, 120, 42);
 }
 
 TEST_F(StockOptionForm, ADividendNeedsANextDateAfterTheCalculationDate) {
@@ -225,7 +196,7 @@ TEST_F(StockOptionForm, ADividendNeedsANextDateAfterTheCalculationDate) {
   form.Enter(136, "15.05.1992");
   form.Start();
   EXPECT_TRUE(form.Messages().empty());
-  EXPECT_LT(Number(form.Text(107)), 58.19);
+  EXPECT_LT(FieldNumber(form.Text(107)), 58.19);
 
   // Protected against dividends: they and the date are ignored.
   form.Enter(136, "");
@@ -244,10 +215,10 @@ TEST_F(StockOptionForm, AProtectedOptionIgnoresTheYield) {
   form.user->Click(167);
   form.Enter(169, "3");
   form.Start();
-  const double withYield = Number(form.Text(107));
+  const double withYield = FieldNumber(form.Text(107));
   form.user->Click(155);
   form.Start();
-  EXPECT_NE(withYield, Number(form.Text(107)));
+  EXPECT_NE(withYield, FieldNumber(form.Text(107)));
   EXPECT_EQ(form.Text(107), "58,19");  // american call, protected: the closed form
 }
 
@@ -258,19 +229,19 @@ TEST_F(StockOptionForm, TheModelListFollowsTypeStyleAndDividends) {
   const Models approximation = {"Analytisches Approximationsmodell", "Black/Scholes-Modell"};
   const Models closedForm = {"Black/Scholes-Modell"};
   const Control& models = form[kModelComboId];
-  EXPECT_EQ(Items(models), all);  // american call
+  EXPECT_EQ(ComboItems(models), all);  // american call
   form.user->Click(153);
-  EXPECT_EQ(Items(models), closedForm);
+  EXPECT_EQ(ComboItems(models), closedForm);
   EXPECT_FALSE(form[165].IsVisible());
   form.user->Click(152);
   form.user->Click(155);
-  EXPECT_EQ(Items(models), closedForm);
+  EXPECT_EQ(ComboItems(models), closedForm);
   form.user->Click(157);
-  EXPECT_EQ(Items(models), approximation);
+  EXPECT_EQ(ComboItems(models), approximation);
   form.user->Click(155);
-  EXPECT_EQ(Items(models), all);
+  EXPECT_EQ(ComboItems(models), all);
   form.user->Click(167);
-  EXPECT_EQ(Items(models), approximation);
+  EXPECT_EQ(ComboItems(models), approximation);
   EXPECT_EQ(form.state.model, 3);
 }
 
@@ -375,7 +346,7 @@ TEST_F(StockOptionForm, AnAmountInAnotherSlotNeedsTheNextDate) {
   form.user->Click(139);  // quarterly: the second amount is paid on 15.08.1992
   form.Start();
   EXPECT_TRUE(form.Messages().empty());
-  EXPECT_LT(Number(form.Text(107)), 58.19);
+  EXPECT_LT(FieldNumber(form.Text(107)), 58.19);
 }
 
 // Mended: a field the user cannot reach is never required.
@@ -402,7 +373,38 @@ TEST_F(StockOptionForm, AnImpliedVolatilityWithoutASolutionShowsString120) {
   form.Enter(107, "58,19");
   form.Start();
   EXPECT_TRUE(form.Messages().empty());
-  EXPECT_NEAR(Number(form.Text(114)), 25.38, 0.01);
+  EXPECT_NEAR(FieldNumber(form.Text(114)), 25.38, 0.01);
+}
+
+// The checks across fields run on a copy: a failed one leaves the record as it was.
+TEST_F(StockOptionForm, AFailedCheckChangesNothingInTheRecord) {
+  EnterReferenceCase();
+  form.Start();
+  const InstrumentState before = form.state;
+  form.Enter(124, "600");
+  form.Enter(120, "10.11.1991");
+  form.Start();
+  ExpectMessage(42, "Fehlermeldung im Zandorix", 120);
+  EXPECT_EQ(form.state.reals, before.reals);
+  EXPECT_EQ(form.state.date3, before.date3);
+}
+
+// A record from a file may hold any day number: the form shows what it can and the
+// calculation fails with its message instead of reaching date arithmetic.
+TEST_F(StockOptionForm, DayNumbersOutsideTheCalendarInARecord) {
+  for (const DayNumber bad : {-2, kLastDay + 1, 2147483647}) {
+    SCOPED_TRACE(bad);
+    form.form.reset();
+    form.state.reals = {550, -1, -1, -1, -1, -1, -1, -1, -1, 500, -1, -1, -1, -1, 25.38, 0, 10.505, -1};
+    form.state.calculationDate = DateToDayNumber(10, 11, 1991);
+    form.state.date3 = bad;
+    form.state.exerciseStyle = 1;
+    form.Build();
+    form.Start();
+    ASSERT_EQ(form.Messages().size(), 1u);
+    form.platform.ClearMessages();
+    EXPECT_EQ(form.Text(107), "");
+  }
 }
 
 TEST_F(StockOptionForm, ChoosingAnotherKindKeepsTheValuesAndAsksForItsForm) {

@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
+#include <exception>
 #include <functional>
+#include <iostream>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -16,18 +20,25 @@
 #include "calculators/bond_option.h"
 #include "calculators/commodity.h"
 #include "calculators/currency.h"
+#include "calculators/future_option.h"
+#include "calculators/stock_future.h"
 #include "calculators/stock_option.h"
 #include "engine/calculation_guard.h"
+#include "engine/text.h"
 #include "form_host.h"
 #include "instruments/instrument.h"
 #include "instruments/stock_option.h"
 #include "resources/stock_option_ids.h"
+#include "resources/string_table.h"
 #include "windows/bond_option_window.h"
 #include "windows/bond_window.h"
 #include "windows/commodity_future_window.h"
 #include "windows/commodity_option_window.h"
+#include "windows/currency_future_option_window.h"
 #include "windows/currency_future_window.h"
 #include "windows/currency_option_window.h"
+#include "windows/stock_future_option_window.h"
+#include "windows/stock_future_window.h"
 #include "windows/stock_option_window.h"
 
 namespace qvk {
@@ -627,12 +638,156 @@ std::vector<ValuationRow> CurrencyRows() {
   return rows;
 }
 
+// ---- Stock future
+
+std::vector<ValuationRow> StockFutureRows() {
+  struct Mode {
+    int radio;
+    int resultField;
+    int decimals;
+  };
+  const Mode modes[] = {{111, 107, 2}, {112, 124, 2}, {167, 122, 4}};
+  enum class Dividends { None, TwoQuarterly, ConstantYield };
+  const std::pair<Dividends, const char*> variants[] = {
+      {Dividends::None, "no dividends"},
+      {Dividends::TwoQuarterly, "two quarterly dividends"},
+      {Dividends::ConstantYield, "constant yield"}};
+  std::vector<ValuationRow> rows;
+  for (const auto& [dividends, name] : variants) {
+    for (const Mode& mode : modes) {
+      StockFutureInputs in;
+      in.spot = mode.radio == 112 ? kEmptyReal : 500.0;
+      in.futurePrice = mode.radio == 111 ? kEmptyReal : 560.0;
+      in.rate = mode.radio == 167 ? kEmptyReal / 100 : 10.505 / 100;
+      if (dividends == Dividends::TwoQuarterly) {
+        in.dividends.dividend1 = 2.5;
+        in.dividends.dividend2 = 3.0;
+        in.dividends.nextDividendDate = DateToDayNumber(15, 12, 1991);
+        in.dividends.dividendFrequency = DividendFrequency::Quarterly;
+      }
+      in.dividends.dividendYield = dividends == Dividends::ConstantYield ? 0.03 : -0.01;
+      in.calculationDate = DateToDayNumber(10, 11, 1991);
+      in.deliveryDate = DateToDayNumber(31, 12, 1992);
+      ValuationRow row;
+      row.name = std::string("stock future, ") + name + ", mode " + std::to_string(mode.radio);
+      row.make = &ConstructForm<StockFutureWindow>;
+      row.resultFieldId = mode.resultField;
+      row.decimals = mode.decimals;
+      row.enter = [=, dividends = dividends](BasicFormHost& form) {
+        form.user->Click(mode.radio);
+        for (const auto& [id, text] : {std::pair<int, const char*>{124, "500"},
+                                       {118, "10.11.1991"},
+                                       {120, "31.12.1992"},
+                                       {122, "10,505"},
+                                       {107, "560"}}) {
+          if (id != mode.resultField) form.Enter(id, text);
+        }
+        if (dividends == Dividends::TwoQuarterly) {
+          form.user->Click(157);
+          form.Enter(164, "2,5");
+          form.Enter(155, "15.12.1991");
+          form.user->Scroll(165, ScrollAction::LineUp);
+          form.Enter(164, "3");
+        }
+        if (dividends == Dividends::ConstantYield) {
+          form.user->Click(169);
+          form.Enter(171, "3");
+        }
+        if (mode.radio == 111) form.user->Click(kSensitivitiesCheckId);
+      };
+      switch (mode.radio) {
+        case 111: row.direct = [=] { return StockFutureFairPrice(in); }; break;
+        case 112: row.direct = [=] { return StockFutureImpliedSpot(in); }; break;
+        default: row.direct = [=] { return StockFutureImpliedRate(in) * 100; }; break;
+      }
+      if (mode.radio == 111) {
+        row.directSensitivities = [=](Sensitivities& s) { StockFutureSensitivities(in, s); };
+      }
+      rows.push_back(std::move(row));
+    }
+  }
+  return rows;
+}
+
+// ---- Option on a future (the stock form and the forms built on it)
+
+std::vector<ValuationRow> FutureOptionRows(const std::string& kind, FormConstructor make) {
+  struct Model {
+    std::uint8_t code;
+    const char* name;
+    double (*value)(const FutureOptionInputs&);
+    double (*impliedPrice)(const FutureOptionInputs&);
+    double (*impliedVolatility)(const FutureOptionInputs&);
+    double (*sensitivities)(const FutureOptionInputs&, Sensitivities&);
+  };
+  const Model models[] = {
+      {0, "Black-Modell", &BlackFutureOptionValue, &BlackFutureOptionImpliedPrice,
+       &BlackFutureOptionImpliedVolatility, &BlackFutureOptionSensitivities},
+      {3, "Analytisches Approximationsmodell", &ApproximationFutureOptionValue,
+       &ApproximationFutureOptionImpliedPrice, &ApproximationFutureOptionImpliedVolatility,
+       &ApproximationFutureOptionSensitivities},
+  };
+  const std::pair<int, int> modes[] = {{111, 107}, {112, 124}, {110, 114}};
+  std::vector<ValuationRow> rows;
+  for (const Model& model : models) {
+    for (bool put : {false, true}) {
+      for (const auto& [radio, resultField] : modes) {
+        FutureOptionInputs in;
+        in.optionType = put ? OptionType::Put : OptionType::Call;
+        in.futurePrice = radio == 112 ? kEmptyReal : 500.0;
+        in.strike = 550.0;
+        in.volatility = radio == 110 ? kEmptyReal / 100 : 25.38 / 100;
+        in.rate = 10.505 / 100;
+        in.optionValue = radio == 111 ? kEmptyReal : (put ? 80.0 : 40.0);
+        in.calculationDate = DateToDayNumber(10, 11, 1991);
+        in.expiryDate = DateToDayNumber(31, 12, 1992);
+        ValuationRow row;
+        row.name = kind + ", " + model.name +
+                   (put ? ", put" : ", call") + ", mode " + std::to_string(radio);
+        row.make = make;
+        row.resultFieldId = resultField;
+        row.decimals = 4;
+        row.enter = [=, radio = radio, resultField = resultField](BasicFormHost& form) {
+          if (put) form.user->Click(157);
+          form.user->Click(model.code == 0 ? 153 : 152);
+          form.user->Choose(kModelComboId, model.name);
+          form.user->Click(radio);
+          for (const auto& [id, text] : {std::pair<int, const char*>{124, "500"},
+                                         {116, "550"},
+                                         {118, "10.11.1991"},
+                                         {120, "31.12.1992"},
+                                         {122, "10,505"},
+                                         {114, "25,38"},
+                                         {107, put ? "80" : "40"}}) {
+            if (id != resultField) form.Enter(id, text);
+          }
+          if (radio == 111) form.user->Click(kSensitivitiesCheckId);
+        };
+        switch (radio) {
+          case 111: row.direct = [=] { return model.value(in); }; break;
+          case 112: row.direct = [=] { return model.impliedPrice(in); }; break;
+          default: row.direct = [=] { return model.impliedVolatility(in) * 100; }; break;
+        }
+        if (radio == 111) {
+          row.directSensitivities = [=](Sensitivities& s) { model.sensitivities(in, s); };
+        }
+        rows.push_back(std::move(row));
+      }
+    }
+  }
+  return rows;
+}
+
 // ---- Every kind
 
 std::vector<ValuationRow> AllRows() {
   std::vector<ValuationRow> rows = StockOptionRows();
   for (auto more : {BondOptionRows(), BondRows(), CommodityFutureRows(), CommodityOptionRows(),
-                     CurrencyRows()}) {
+                     CurrencyRows(), StockFutureRows(),
+                     FutureOptionRows("option on a stock future",
+                                      &ConstructForm<StockFutureOptionWindow>),
+                     FutureOptionRows("option on a currency future",
+                                      &ConstructForm<CurrencyFutureOptionWindow>)}) {
     rows.insert(rows.end(), more.begin(), more.end());
   }
   return rows;
@@ -663,11 +818,7 @@ TEST(ValuationTable, TheLayerEqualsTheCalculatorAndTheFormShowsItRounded) {
     double layered = 0.0;
     ASSERT_TRUE(CalculationGuard::Run(
         [&] { return CalculateMode(*definition, form.state, form.state.calcMode); }, layered));
-    EXPECT_TRUE(SameBits(layered, direct)) << layered << " " << direct << [&] {
-      std::string t;
-      for (double r : form.state.reals) t += std::to_string(r) + " ";
-      return t + std::to_string(form.state.date1) + " " + std::to_string(form.state.calculationDate) + " " + std::to_string(form.state.date3) + " it" + std::to_string(form.state.iterations) + " f9 " + std::to_string(form.state.Flag(9));
-    }();
+    EXPECT_TRUE(SameBits(layered, direct)) << layered << " " << direct;
     EXPECT_EQ(form.Text(row.resultFieldId), FormatReal(direct, row.decimals));
 
     if (row.directSensitivities) {
@@ -709,6 +860,135 @@ TEST(ValuationTable, EveryModeAndModelOfEveryKindHasARow) {
       }
     }
   }
+}
+
+// ---- Hostile input
+//
+// From the valid case of each row (one row for each form, mode, model and set of fields the
+// user can reach): each input field in turn gets texts no field expects, typed key by key and
+// pasted, then Start. Every case ends in a German message (a string of the table or a field's
+// error box) on a field the user can reach, or a finite result on screen; no exception leaves
+// the form, and the valid text computes again afterwards.
+
+constexpr const char* kHostileTexts[] = {
+    "",           "abc",        "1e308",         "-5",          "--5",
+    "12345678901234567890",     ",",             "1,2,3",       "äöüß",
+    "\x01\x07\x1b", "31.02.1993", "29.02.1900",   "01.01.10000", "1e-320",
+    "9999999999999", "0",
+};
+
+bool IsInputField(const FieldDefinition& field) {
+  return field.fieldClass == FieldClass::Real || field.fieldClass == FieldClass::Dividend ||
+         field.fieldClass == FieldClass::Date;
+}
+
+bool IsFiniteText(const std::string& text) {
+  if (text.find("nan") != std::string::npos || text.find("inf") != std::string::npos) return false;
+  const double value = ParseReal(text);
+  return value != kInvalidReal && value != kEmptyReal && std::isfinite(value);
+}
+
+bool IsGermanMessage(const RecordedMessage& message) {
+  if (message.caption == kRealFieldErrorCaption || message.caption == kDateFieldErrorCaption) {
+    return !message.text.empty();
+  }
+  for (int id = 1; id < 1000; ++id) {
+    if (const auto text = LoadString(id); text && *text == message.text) return true;
+  }
+  return false;
+}
+
+void Put(BasicFormHost& form, int id, const std::string& text, bool paste) {
+  if (!paste) return form.Enter(id, text);
+  form.user->Click(id);
+  form[id].SetSelection({0, static_cast<int>(DecodeUtf8(form.Text(id)).size())});
+  form.platform.Clipboard() = text;
+  form[id].RunEditOperation(text.empty() ? EditOperation::Clear : EditOperation::Paste);
+}
+
+std::vector<int> ReachableInputs(BasicFormHost& form) {
+  std::vector<int> ids;
+  for (const FieldDefinition& field : form.form->Description().fields) {
+    if (IsInputField(field) && field.id != form.form->ResultFieldId() &&
+        form[field.id].IsEnabled() && form[field.id].IsVisible()) {
+      ids.push_back(field.id);
+    }
+  }
+  return ids;
+}
+
+TEST(HostileInput, EveryFieldOfEveryFormEndsInAMessageOrAFiniteResult) {
+  struct Counts {
+    int inputs = 0;
+    int messages = 0;
+    int results = 0;
+  };
+  std::map<std::string, Counts> counts;  // by dialog
+  std::set<std::tuple<FormConstructor, int, int, std::vector<int>>> done;
+  for (const ValuationRow& row : AllRows()) {
+    std::vector<int> fields;
+    std::string dialog;
+    {
+      BasicFormHost form(row.make);
+      row.enter(form);
+      fields = ReachableInputs(form);
+      dialog = form.form->Description().dialog.name;
+      if (!done.insert({row.make, row.resultFieldId, form.state.model, fields}).second) continue;
+    }
+    SCOPED_TRACE(row.name);
+    for (int id : fields) {
+      for (const char* text : kHostileTexts) {
+        for (bool paste : {false, true}) {
+          SCOPED_TRACE(testing::Message() << "field " << id << (paste ? ", pasted \"" : ", typed \"")
+                                          << text << "\"");
+          BasicFormHost form(row.make);
+          row.enter(form);
+          const std::string valid = form.Text(id);
+          Counts& count = counts[dialog];
+          ++count.inputs;
+          try {
+            Put(form, id, text, paste);
+            form.Start();
+          } catch (const std::exception& e) {
+            ADD_FAILURE() << "an exception left the form: " << e.what();
+            continue;
+          }
+          if (!form.Messages().empty()) {
+            ++count.messages;
+            EXPECT_EQ(form.Messages().size(), 1u);
+            EXPECT_TRUE(IsGermanMessage(form.Messages().front())) << form.Messages().front().text;
+            const int focused = form.user->FocusedId();
+            EXPECT_TRUE(form[focused].IsEnabled() && form[focused].IsVisible()) << focused;
+          } else {
+            ++count.results;
+            EXPECT_TRUE(IsFiniteText(form.Text(row.resultFieldId))) << form.Text(row.resultFieldId);
+            for (int k = 0; k < 6; ++k) {
+              const int value = kFirstSensitivityValueId + k;
+              if (form.user->Dialog().Find(value) != nullptr && form[value].IsVisible()) {
+                EXPECT_TRUE(IsFiniteText(form.Text(value))) << value << " " << form.Text(value);
+              }
+            }
+          }
+          form.platform.ClearMessages();
+          Put(form, id, valid, false);
+          form.Start();
+          EXPECT_TRUE(form.Messages().empty()) << form.Messages().front().text;
+          EXPECT_TRUE(IsFiniteText(form.Text(row.resultFieldId))) << form.Text(row.resultFieldId);
+        }
+      }
+    }
+  }
+  Counts total;
+  for (const auto& [dialog, count] : counts) {
+    std::cout << "hostile input, " << dialog << ": " << count.inputs << " inputs tried, "
+              << count.messages << " messages, " << count.results << " results\n";
+    total.inputs += count.inputs;
+    total.messages += count.messages;
+    total.results += count.results;
+  }
+  std::cout << "hostile input, every form: " << total.inputs << " inputs tried, " << total.messages
+            << " messages, " << total.results << " results\n";
+  EXPECT_GT(total.inputs, 0);
 }
 
 }  // namespace

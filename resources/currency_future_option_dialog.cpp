@@ -1,0 +1,15 @@
+// The option on a currency future: the controls, ids and texts of the option on a stock
+// future, under its own name and caption.
+
+#include "resources/dialog_templates.h"
+
+namespace qvk {
+
+// The stock template is constant-initialised, so it is complete before this one is made.
+const DialogTemplate kCurrencyFutureOptionDialog{
+    "QVK_DEVISEN_OF",          "KELDAN : Zandorix : DEVISEN",
+    kStockFutureOptionDialog.width, kStockFutureOptionDialog.height,
+    kStockFutureOptionDialog.fontName, kStockFutureOptionDialog.fontPoints,
+    kStockFutureOptionDialog.controls};
+
+}  // namespace qvk
