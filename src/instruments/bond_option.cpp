@@ -4,6 +4,7 @@
 
 #include "engine/calculation_guard.h"
 #include "instruments/coupon_frequency.h"
+#include "instruments/option_operations.h"
 #include "state/instrument_codes.h"
 
 namespace qvk::bond_option {
@@ -43,11 +44,31 @@ constexpr DateRule kDateRules[] = {
 };
 
 // The implied price is a bisection of [0.0001, 4 K] (fractions) in 21 halvings; the
-// approximation refines it by Newton steps kept at 0 or above. The volatility bisections are
-// the engine's: 20 halvings of [0, 1], and 13 of [0.0001, 1] from 0.2.
+// approximation refines it by Newton steps kept at 0 or above. The record keeps the price in
+// percent.
 constexpr int kPriceHalvings = 21;
-constexpr SearchRange kClosedFormVolatilityRange{0.0, kPercent, kPercent / (1 << 20)};
-constexpr SearchRange kApproximationVolatilityRange{0.01, kPercent, 0.8 * kPercent / (1 << 12)};
+double ClosedFormImpliedPrice(const BondOptionInputs& in) {
+  return BondOptionImpliedPrice(in) * kPercent;
+}
+double ApproximationImpliedPrice(const BondOptionInputs& in) {
+  return ApproximationBondOptionImpliedPrice(in) * kPercent;
+}
+
+constexpr OptionOperations<BondOptionInputs> kClosedFormOperations{
+    &BondOptionValue, &ClosedFormImpliedPrice, &BondOptionImpliedVolatility,
+    &BondOptionSensitivities, kClosedFormVolatilityRange};
+constexpr OptionOperations<BondOptionInputs> kApproximationOperations{
+    &ApproximationBondOptionValue, &ApproximationImpliedPrice,
+    &ApproximationBondOptionImpliedVolatility, &ApproximationBondOptionSensitivities,
+    kApproximationVolatilityRange};
+
+const OptionOperations<BondOptionInputs>& Operations(std::uint8_t model) {
+  switch (model) {
+    case kClosedForm: return kClosedFormOperations;
+    case kApproximation: return kApproximationOperations;
+    default: throw CalculationError("the bond option has no such model");
+  }
+}
 
 std::uint8_t LoadModel(const InstrumentState& state) {
   if (state.exerciseStyle == 1) return kClosedForm;
@@ -69,10 +90,7 @@ void SensitivitiesInModel(const InstrumentState& state, Sensitivities& values) {
 }
 
 SearchRange Range(const InstrumentState& state, std::uint8_t calcMode) {
-  if (calcMode == kImpliedVolatility) {
-    return state.model == kApproximation ? kApproximationVolatilityRange
-                                         : kClosedFormVolatilityRange;
-  }
+  if (calcMode == kImpliedVolatility) return Operations(state.model).volatilityRange;
   const double low = 0.0001 * kPercent;
   const double high = 4.0 * kStrike.Of(state);
   const double lastBracket = (high - low) / (1 << kPriceHalvings);
@@ -80,12 +98,6 @@ SearchRange Range(const InstrumentState& state, std::uint8_t calcMode) {
     return {0.0, std::numeric_limits<double>::infinity(), lastBracket};
   }
   return {low, high, lastBracket};
-}
-
-void RequireModel(std::uint8_t model) {
-  if (model != kClosedForm && model != kApproximation) {
-    throw CalculationError("the bond option has no such model");
-  }
 }
 
 const InstrumentDefinition kDefinition{
@@ -128,33 +140,12 @@ BondOptionInputs CalculatorInputs(const InstrumentState& state) {
 }
 
 double Calculate(const InstrumentState& state, std::uint8_t calcMode, std::uint8_t model) {
-  RequireModel(model);
-  const BondOptionInputs inputs = CalculatorInputs(state);
-  const bool closedForm = model == kClosedForm;
-  switch (calcMode) {
-    case kTheoreticalValue:
-      return closedForm ? BondOptionValue(inputs) : ApproximationBondOptionValue(inputs);
-    case kImpliedPrice:
-      return (closedForm ? BondOptionImpliedPrice(inputs)
-                         : ApproximationBondOptionImpliedPrice(inputs)) *
-             kPercent;
-    case kImpliedVolatility:
-      return (closedForm ? BondOptionImpliedVolatility(inputs)
-                         : ApproximationBondOptionImpliedVolatility(inputs)) *
-             kPercent;
-    default: throw CalculationError("the bond option has no such mode");
-  }
+  return CalculateOptionMode(Operations(model), CalculatorInputs(state), calcMode);
 }
 
 void CalculateSensitivities(const InstrumentState& state, std::uint8_t model,
                             Sensitivities& values) {
-  RequireModel(model);
-  const BondOptionInputs inputs = CalculatorInputs(state);
-  if (model == kClosedForm) {
-    BondOptionSensitivities(inputs, values);
-  } else {
-    ApproximationBondOptionSensitivities(inputs, values);
-  }
+  Operations(model).sensitivities(CalculatorInputs(state), values);
 }
 
 }  // namespace qvk::bond_option

@@ -5,6 +5,7 @@
 
 #include "calculators/bond_option.h"
 #include "instruments/instrument.h"
+#include "instruments/option_operations.h"
 
 namespace qvk::bond_option {
 
@@ -21,9 +22,9 @@ inline constexpr DateSlot kExpiryDate{DateSlotName::Date3};
 inline constexpr DateSlot kMaturity{DateSlotName::Date4};
 
 // The modes (calcMode).
-inline constexpr std::uint8_t kTheoreticalValue = 0;
-inline constexpr std::uint8_t kImpliedPrice = 1;
-inline constexpr std::uint8_t kImpliedVolatility = 2;
+inline constexpr std::uint8_t kTheoreticalValue = kOptionValueMode;
+inline constexpr std::uint8_t kImpliedPrice = kOptionImpliedPriceMode;
+inline constexpr std::uint8_t kImpliedVolatility = kOptionImpliedVolatilityMode;
 
 // The models (InstrumentState::model).
 inline constexpr std::uint8_t kClosedForm = 0;

@@ -17,7 +17,9 @@ struct LocaleValues {
   std::optional<std::string> shortDatePattern;
 };
 
-// The keys of the section [intl] (names compared without regard to case) of an INI text.
+// The keys of the section [intl] (names compared without regard to case) of an INI text. A
+// separator beginning with a digit (a decimal separator: also a sign or an exponent letter)
+// counts as not given.
 LocaleValues IntlSectionValues(std::string_view iniText);
 
 // The keys a system locale provides: the decimal separator of numericLocale, the date pattern
