@@ -31,7 +31,7 @@ constexpr FormEntry kForms[] = {
     {"QVK_DEVISEN_OF", &ConstructForm<CurrencyFutureOptionWindow>},
     {"QVK_DEVISEN_TERMIN", &ConstructForm<ForwardRateOptionWindow>},
     {"QVK_AKTIEN_FUTURE", &ConstructForm<StockFutureWindow>},
-    {"QVK_AKTIEN_OF", &ConstructForm<StockFutureOptionWindow>},
+    {"QVK_AKTIEN_OF", &ConstructForm<StockFutureOptionWindow>, kStockModule},
 };
 
 const FormEntry* FindForm(std::string_view resourceName, std::uint8_t module) {
