@@ -26,6 +26,7 @@ const auto& Instruments() {
       &stock_future::Definition(),
       &future_option::Definition(kStockModule),
       &bond_option::Definition(),
+      &future_option::Definition(kBondModule),
       &bond::Definition(),
       &commodity_option::Definition(),
       &commodity_future::Definition(),

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "shell/form_table.h"
+#include "windows/bond_future_option_window.h"
 #include "windows/bond_option_window.h"
 #include "windows/bond_window.h"
 #include "windows/commodity_future_window.h"
@@ -24,6 +25,7 @@ constexpr FormEntry kForms[] = {
     {"QVK_AKTIEN_OPTION", &ConstructForm<StockOptionWindow>},
     {"QVK_RENTEN_OPTION", &ConstructForm<BondOptionWindow>},
     {"QVK_RENTEN_ANLEIHE", &ConstructForm<BondWindow>},
+    {"QVK_RENTEN_OF", &ConstructForm<BondFutureOptionWindow>},
     {"QVK_WAREN_OPTION", &ConstructForm<CommodityOptionWindow>},
     {"QVK_WAREN_FUTURE", &ConstructForm<CommodityFutureWindow>},
     {"QVK_DEVISEN_OPTION", &ConstructForm<CurrencyOptionWindow>},
