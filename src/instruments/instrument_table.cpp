@@ -30,6 +30,7 @@ const auto& Instruments() {
       &bond::Definition(),
       &commodity_option::Definition(),
       &commodity_future::Definition(),
+      &future_option::Definition(kCommodityModule),
       &currency_option::Definition(),
       &currency_future::Definition(),
       &future_option::Definition(kCurrencyModule),

@@ -7,6 +7,7 @@
 #include "windows/bond_future_option_window.h"
 #include "windows/bond_option_window.h"
 #include "windows/bond_window.h"
+#include "windows/commodity_future_option_window.h"
 #include "windows/commodity_future_window.h"
 #include "windows/commodity_option_window.h"
 #include "windows/currency_future_option_window.h"
@@ -34,6 +35,7 @@ constexpr FormEntry kForms[] = {
     {"QVK_DEVISEN_TERMIN", &ConstructForm<ForwardRateOptionWindow>},
     {"QVK_AKTIEN_FUTURE", &ConstructForm<StockFutureWindow>},
     {"QVK_AKTIEN_OF", &ConstructForm<StockFutureOptionWindow>, kStockModule},
+    {"QVK_AKTIEN_OF", &ConstructForm<CommodityFutureOptionWindow>, kCommodityModule},
 };
 
 const FormEntry* FindForm(std::string_view resourceName, std::uint8_t module) {

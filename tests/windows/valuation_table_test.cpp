@@ -33,6 +33,7 @@
 #include "windows/bond_future_option_window.h"
 #include "windows/bond_option_window.h"
 #include "windows/bond_window.h"
+#include "windows/commodity_future_option_window.h"
 #include "windows/commodity_future_window.h"
 #include "windows/commodity_option_window.h"
 #include "windows/currency_future_option_window.h"
@@ -789,6 +790,8 @@ std::vector<ValuationRow> AllRows() {
                                       &ConstructForm<StockFutureOptionWindow>),
                      FutureOptionRows("option on a currency future",
                                       &ConstructForm<CurrencyFutureOptionWindow>),
+                     FutureOptionRows("option on a commodity future",
+                                      &ConstructForm<CommodityFutureOptionWindow>),
                      FutureOptionRows("option on a bond future",
                                       &ConstructForm<BondFutureOptionWindow>)}) {
     rows.insert(rows.end(), more.begin(), more.end());
