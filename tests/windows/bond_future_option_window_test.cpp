@@ -34,8 +34,8 @@ TEST_F(BondFutureOptionForm, ItsOwnEntryStaysAndAnotherSwitchesWithinTheModule) 
   form.Enter(124, "98,5");
   form.user->Choose(kKindComboId, "Option auf Future");
   EXPECT_EQ(form.host.TakePostedCommand(), 0);
-  for (const auto& [text, kind] : {std::pair<const char*, int>{"Anleihe", 4}, {"Option", 0},
-                                   {"Future-Abrechnung", 5}}) {
+  for (const auto& [text, kind] :
+       {std::pair<const char*, int>{"Anleihe", 4}, {"Option", 0}, {"Future-Abrechnung", 5}}) {
     form.user->Choose(kKindComboId, text);
     EXPECT_EQ(form.state.kind, kind) << text;
     EXPECT_EQ(form.host.TakePostedCommand(), 101) << text;
@@ -45,7 +45,8 @@ TEST_F(BondFutureOptionForm, ItsOwnEntryStaysAndAnotherSwitchesWithinTheModule) 
 
 TEST_F(BondFutureOptionForm, ValuesAsTheOptionOnAStockFuture) {
   FormHost<StockFutureOptionWindow> stock;
-  for (BasicFormHost* f : {static_cast<BasicFormHost*>(&form), static_cast<BasicFormHost*>(&stock)}) {
+  for (BasicFormHost* f :
+       {static_cast<BasicFormHost*>(&form), static_cast<BasicFormHost*>(&stock)}) {
     f->Enter(124, "98,5");
     f->Enter(116, "100");
     f->Enter(118, "01.03.1993");
