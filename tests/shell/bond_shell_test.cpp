@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/form_table.h"
 #include "shell_host.h"
+#include "state/instrument_codes.h"
 
 namespace qvk {
 namespace {
@@ -47,13 +49,30 @@ TEST_F(BondShellTest, TheBondListLeadsToTheBondFormAndBack) {
   EXPECT_EQ(User()[118].Text(), "01.03.1993");
 }
 
-TEST_F(BondShellTest, AKindWhoseFormIsNotBuiltYetShowsTheBondOption) {
+// Every entry of the "Art" list of every module builds the form of its kind, which shows the
+// entry; on the bond settlement form the state keeps its kind.
+TEST_F(BondShellTest, EveryKindOfEveryModuleHasItsForm) {
+  for (const ModuleCode& module : kModules) {
+    SCOPED_TRACE(module.name);
+    frame_.ChooseMenuItem(module.command);
+    const int count = User()[135].ItemCount();
+    EXPECT_GT(count, 0);
+    for (int item = 0; item < count; ++item) {
+      const std::string text = User()[135].ItemText(item);
+      SCOPED_TRACE(text);
+      User().Choose(135, text);
+      frame_.PumpPostedCommands();
+      EXPECT_EQ(platform_.LastDialog()->Template().name,
+                FormResourceName(module.module, state_.kind));
+      EXPECT_EQ(User()[135].Text(), text);
+      EXPECT_EQ(state_.module, module.module);
+    }
+  }
   frame_.ChooseMenuItem(101);
   User().Choose(135, "Future-Abrechnung");
   frame_.PumpPostedCommands();
-  EXPECT_EQ(platform_.LastDialog()->Template().name, "QVK_RENTEN_OPTION");
-  EXPECT_EQ(state_.module, 1);
-  EXPECT_EQ(state_.kind, 0);
+  EXPECT_EQ(platform_.LastDialog()->Template().name, "QVK_RENTEN_FA");
+  EXPECT_EQ(state_.kind, 5);
 }
 
 }  // namespace
