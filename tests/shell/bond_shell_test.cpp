@@ -9,7 +9,19 @@
 namespace qvk {
 namespace {
 
-class BondShellTest : public ShellTest {};
+class BondShellTest : public ShellTest {
+ protected:
+  // The "Art" list of the form on screen: the combo box whose first entry is an option.
+  int KindList() {
+    for (const ControlTemplate& control : platform_.LastDialog()->Template().controls) {
+      if (control.controlClass != ControlClass::ComboBox) continue;
+      const Control& combo = User()[control.id];
+      if (combo.ItemCount() > 0 && combo.ItemText(0).rfind("Option", 0) == 0) return control.id;
+    }
+    ADD_FAILURE() << "no kind list";
+    return 0;
+  }
+};
 
 TEST_F(BondShellTest, TheBondListLeadsToTheBondFormAndBack) {
   frame_.ChooseMenuItem(101);
@@ -55,16 +67,16 @@ TEST_F(BondShellTest, EveryKindOfEveryModuleHasItsForm) {
   for (const ModuleCode& module : kModules) {
     SCOPED_TRACE(module.name);
     frame_.ChooseMenuItem(module.command);
-    const int count = User()[135].ItemCount();
-    EXPECT_GT(count, 0);
+    const int count = User()[KindList()].ItemCount();
+    EXPECT_GT(count, 1);
     for (int item = 0; item < count; ++item) {
-      const std::string text = User()[135].ItemText(item);
+      const std::string text = User()[KindList()].ItemText(item);
       SCOPED_TRACE(text);
-      User().Choose(135, text);
+      User().Choose(KindList(), text);
       frame_.PumpPostedCommands();
       EXPECT_EQ(platform_.LastDialog()->Template().name,
                 FormResourceName(module.module, state_.kind));
-      EXPECT_EQ(User()[135].Text(), text);
+      EXPECT_EQ(User()[KindList()].Text(), text);
       EXPECT_EQ(state_.module, module.module);
     }
   }

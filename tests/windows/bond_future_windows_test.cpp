@@ -324,8 +324,8 @@ TEST_F(SettlementForm, WhatIsNotGivenStaysEmptyWithoutAMessage) {
   EXPECT_EQ(form.Text(fs::kFactor), "1,1368101");
   EXPECT_EQ(form.Text(fs::kInvoice), "");
   EXPECT_EQ(form.Text(fs::kRepoRate), "");
-  // Futures price and nominal without a calculation date: factor and invoice; no date check
-  // runs, although the maturity would be refused against the delivery.
+  // Futures price and nominal without a calculation date: factor and invoice, and no date
+  // check runs.
   form.Enter(fs::kNominal, "250000");
   form.Enter(fs::kFuturePrice, "90,46");
   form.Enter(fs::kCtdPrice, "103");
