@@ -63,7 +63,8 @@ std::size_t FindMatch(const Bytes& bytes, std::size_t from, std::size_t count,
 }  // namespace
 
 std::string StoredTitle(std::string_view title) {
-  return Windows1252ToUtf8(Utf8ToWindows1252(title, kMaxTitleLength));
+  // The title field ends at its first zero byte.
+  return Windows1252ToUtf8(Utf8ToWindows1252(title.substr(0, title.find('\0')), kMaxTitleLength));
 }
 
 TitleListing ListTitles(const std::filesystem::path& dataFile, const InstrumentState& state) {
@@ -84,8 +85,8 @@ LoadedInstrument LoadInstrument(const std::filesystem::path& dataFile, std::stri
 
 DataFileOutcome SaveInstrument(const RecordFilePaths& paths, std::string_view title,
                                const InstrumentState& state, bool flushToDisk) {
-  if (!CanBeStored(title)) return DataFileOutcome::Ignored;
   const std::string stored = StoredTitle(title);
+  if (!CanBeStored(stored)) return DataFileOutcome::Ignored;
   return Rewrite(paths, WhenMissing::StartEmpty, flushToDisk, [&](Bytes& bytes, std::size_t count) {
     RecordData data{};
     StateToRecordData(state, data);
@@ -117,7 +118,7 @@ DataFileOutcome DeleteInstrument(const RecordFilePaths& paths, std::string_view 
 DataFileOutcome RenameInstrument(const RecordFilePaths& paths, std::string_view oldTitle,
                                  std::string_view newTitle, const InstrumentState& state) {
   const std::string stored = StoredTitle(oldTitle);
-  const std::string newBytes = Utf8ToWindows1252(newTitle, kMaxTitleLength);
+  const std::string newBytes = Utf8ToWindows1252(StoredTitle(newTitle), kMaxTitleLength);
   return Rewrite(paths, WhenMissing::Nothing, true, [&](Bytes& bytes, std::size_t count) {
     const std::size_t i = FindMatch(bytes, 0, count, stored, state);
     if (i == count) return false;
