@@ -77,7 +77,7 @@ struct FormDescription {
   // The closed-form model of the default model list (model 0), beside the approximation.
   std::string_view closedFormModel = "Garman-Kohlhagen-Modell";
   // Day counts beside the date fields, updated as the user types.
-  std::span<const DayCountDisplay> dayCounts = {};
+  std::span<const DayCountDisplay> dayCounts{};
   // What the form's record means: its checks across fields and its valuation (the default
   // CalculateResult and CalculateSensitivities call it).
   const InstrumentDefinition* instrument = nullptr;

@@ -1,4 +1,4 @@
-// Screenshots of the commodity forms on the desktop: each empty, after a calculation with
+// Screenshots of the three commodity forms on the desktop: each empty, after a calculation with
 // sensitivities, with a validation message, and the absolute carry mode.
 
 #include <QComboBox>
@@ -81,6 +81,33 @@ TEST_F(DesktopTest, ScreenshotsOfTheCommodityForms) {
   Fill(104, "01.03.1993");
   EXPECT_TRUE(PhotographModal(*frame_, "commodity_future_validation",
                               [&] { QTest::mouseClick(Widget(500), Qt::LeftButton); }));
+  frame_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
+
+  // The option on a commodity future, in the stock dialog.
+  Fill(104, "01.03.1994");
+  ChooseKind(Widget(122), 2);
+  ASSERT_EQ(state_.kind, 3);
+  ASSERT_EQ(state_.module, 2);
+  frame_->MenuAction(108)->trigger();
+  QTest::qWait(50);
+  SavePicture(WindowPicture(*frame_), "commodity_future_option_empty");
+  Fill(124, "406,7692");
+  Fill(116, "400");
+  Fill(118, "01.03.1993");
+  Fill(120, "01.03.1994");
+  Fill(122, "6");
+  Fill(114, "18");
+  QTest::mouseClick(Widget(105), Qt::LeftButton);
+  ClickInto(124);
+  Key(Qt::Key_Return);
+  EXPECT_FALSE(Edit(107)->text().isEmpty());
+  QTest::qWait(50);
+  SavePicture(WindowPicture(*frame_), "commodity_future_option_sensitivities");
+  Fill(114, "");
+  EXPECT_TRUE(PhotographModal(*frame_, "commodity_future_option_validation",
+                              [&] { QTest::mouseClick(Widget(500), Qt::LeftButton); }));
+
   // Closed while its message boxes still exist: a message at the end has its owner.
   window_.reset();
 }

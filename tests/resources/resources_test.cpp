@@ -14,7 +14,7 @@ TEST(DialogTemplates, EveryControlHasItsOwnIdAndLiesInsideTheDialog) {
   EXPECT_EQ(FindDialogTemplate("QVK_UNBEKANNT"), nullptr);
   for (const char* name : {"QVK_AKTIEN_OPTION", "QVK_WAREN_FUTURE", "QVK_WAREN_OPTION",
                            "QVK_DEVISEN_OPTION", "QVK_DEVISEN_TERMIN", "QVK_DEVISEN_FUTURE",
-                           "QVK_RENTEN_OPTION", "QVK_RENTEN_ANLEIHE", "QVK_DATEI_LADEN",
+                           "QVK_RENTEN_OPTION", "QVK_RENTEN_ANLEIHE", "QVK_RENTEN_OF", "QVK_DATEI_LADEN",
                            "QVK_DATEI_SICHERN", "QVK_DATEI_LOESCHEN", "QVK_DATEI_UM",
                            "QVK_UMBENENNEN"}) {
     SCOPED_TRACE(name);

@@ -9,6 +9,7 @@
 #include "calculators/commodity.h"
 #include "form_host.h"
 #include "resources/string_table.h"
+#include "windows/commodity_future_option_window.h"
 #include "windows/commodity_future_window.h"
 #include "windows/commodity_option_window.h"
 
@@ -437,6 +438,94 @@ TEST_F(CommodityOptionForm, HelpContextsOfTheFields) {
     ASSERT_FALSE(form.platform.HelpRequests().empty());
     EXPECT_EQ(form.platform.HelpRequests().back().context, c.context) << c.control;
   }
+}
+
+// ---- The option on a commodity future
+
+namespace future_option {
+constexpr int kArt = 135, kFuturekurs = 124, kBasispreis = 116, kBerDatum = 118;
+constexpr int kVerfalldatum = 120, kZins = 122, kVolatilitaet = 114, kTheorWert = 107;
+constexpr int kPut = 157, kEuropaeisch = 153;
+}  // namespace future_option
+
+TEST(CommodityFutureOptionForm, TheOptionOnTheFairFutureIsWorthTheCommodityOption) {
+  using namespace future_option;
+  FormHost<CommodityFutureOptionWindow> form;
+  EXPECT_EQ(form.Window().GetDialog().Template().name, "QVK_AKTIEN_OF");
+  form.user->Click(kEuropaeisch);
+  EXPECT_EQ(Items(form[kModelComboId]), (std::vector<std::string>{"Black-Modell"}));
+  // The fair future of the commodity future form: 380 grown by 6 % and 2 % less 1 % over a year.
+  form.Enter(kFuturekurs, "406,7692");
+  form.Enter(kBasispreis, "400");
+  form.Enter(kBerDatum, "01.03.1993");
+  form.Enter(kVerfalldatum, "01.03.1994");
+  form.Enter(kZins, "6");
+  form.Enter(kVolatilitaet, "18");
+  form.Start();
+  EXPECT_NEAR(ParseReal(form.Text(kTheorWert)), 30.5935, 0.00015);
+  form.user->Click(kPut);
+  form.Start();
+  EXPECT_EQ(form.Text(kTheorWert), "24,2073");
+  EXPECT_TRUE(form.Messages().empty());
+}
+
+TEST(CommodityFutureOptionForm, ValidationAndCalculationFaults) {
+  using namespace future_option;
+  FormHost<CommodityFutureOptionWindow> form;
+  const std::pair<int, const char*> entries[] = {
+      {kFuturekurs, "406,7692"}, {kBasispreis, "400"}, {kBerDatum, "01.03.1993"},
+      {kVerfalldatum, "01.03.1994"}, {kZins, "6"},     {kVolatilitaet, "18"}};
+  for (const auto& [id, text] : entries) form.Enter(id, text);
+  const struct {
+    int field;
+    const char* text;
+    int message;
+    const char* caption;
+  } cases[] = {
+      {kFuturekurs, "", 2, "Ungültiger Wert"},
+      {kBasispreis, "", 6, "Ungültiger Wert"},
+      {kBerDatum, "", 17, "ungültiges Datum"},
+      {kVerfalldatum, "", 18, "ungültiges Datum"},
+      {kZins, "", 8, "Ungültiger Wert"},
+      {kVolatilitaet, "", 11, "Ungültiger Wert"},
+      {kVerfalldatum, "01.03.1993", 42, "Fehlermeldung im Zandorix"},
+      {kVerfalldatum, "02.03.2018", 45, "Fehlermeldung im Zandorix"},  // 9132 days
+  };
+  for (const auto& c : cases) {
+    const std::string kept = form.Text(c.field);
+    form.Enter(c.field, c.text);
+    form.Start();
+    ExpectMessage(form, c.message, c.caption, c.field);
+    form.Enter(c.field, kept);
+  }
+  form.Enter(kVolatilitaet, "0");
+  form.user->Click(kEuropaeisch);
+  form.Start();
+  ExpectMessage(form, 111, "Fehlermeldung im Zandorix");
+  form.Enter(kVolatilitaet, "18");
+  form.Start();
+  EXPECT_TRUE(form.Messages().empty());
+  EXPECT_FALSE(form.Text(kTheorWert).empty());
+}
+
+TEST(CommodityFutureOptionForm, BelongsToTheCommodityModuleWithItsKindList) {
+  using namespace future_option;
+  FormHost<CommodityFutureOptionWindow> form;
+  EXPECT_EQ(form.state.module, 2);
+  EXPECT_EQ(form.state.kind, 3);
+  EXPECT_TRUE(form.host.IsModuleChecked(103));
+  EXPECT_EQ(Items(form[kArt]),
+            (std::vector<std::string>{"Option", "Future/Forward", "Option auf Future"}));
+  EXPECT_EQ(form[kArt].SelectedIndex(), 2);
+  form.user->Choose(kArt, "Option auf Future");
+  EXPECT_EQ(form.host.TakePostedCommand(), 0);
+  form.Enter(kFuturekurs, "406,7692");
+  form.user->Choose(kArt, "Future/Forward");
+  EXPECT_EQ(form.state.kind, 1);
+  EXPECT_EQ(form.state.reals[9], 406.7692);
+  EXPECT_EQ(form.host.TakePostedCommand(), 103);
+  form.form.reset();
+  EXPECT_FALSE(form.host.IsModuleChecked(103));
 }
 
 }  // namespace

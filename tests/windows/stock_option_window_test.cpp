@@ -497,6 +497,9 @@ TEST_F(StockOptionForm, TheResultTextHoldsCaptionsAndValuesTabSeparated) {
   EnterReferenceCase();
   form.Start();
   EXPECT_EQ(form.Window().ResultText(), "Theor. Wert\t58,19\n");
+  // A click into the result field, which passes the focus back, keeps the result.
+  form.user->Click(107);
+  EXPECT_EQ(form.Text(107), "58,19");
   form.user->Click(kSensitivitiesCheckId);
   form.Start();
   EXPECT_EQ(form.Window().ResultText(),

@@ -30,8 +30,10 @@
 #include "instruments/stock_option.h"
 #include "resources/stock_option_ids.h"
 #include "resources/string_table.h"
+#include "windows/bond_future_option_window.h"
 #include "windows/bond_option_window.h"
 #include "windows/bond_window.h"
+#include "windows/commodity_future_option_window.h"
 #include "windows/commodity_future_window.h"
 #include "windows/commodity_option_window.h"
 #include "windows/currency_future_option_window.h"
@@ -787,7 +789,11 @@ std::vector<ValuationRow> AllRows() {
                      FutureOptionRows("option on a stock future",
                                       &ConstructForm<StockFutureOptionWindow>),
                      FutureOptionRows("option on a currency future",
-                                      &ConstructForm<CurrencyFutureOptionWindow>)}) {
+                                      &ConstructForm<CurrencyFutureOptionWindow>),
+                     FutureOptionRows("option on a commodity future",
+                                      &ConstructForm<CommodityFutureOptionWindow>),
+                     FutureOptionRows("option on a bond future",
+                                      &ConstructForm<BondFutureOptionWindow>)}) {
     rows.insert(rows.end(), more.begin(), more.end());
   }
   return rows;
