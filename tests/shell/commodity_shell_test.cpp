@@ -2,10 +2,18 @@
 // and its accelerator, and the kind list that moves between the commodity forms with the
 // values and the carry mode kept.
 
+#include "resources/commodity_future_ids.h"
+#include "resources/commodity_option_ids.h"
+#include "resources/stock_future_option_ids.h"
+#include "resources/stock_option_ids.h"
 #include "shell_host.h"
 
 namespace qvk {
 namespace {
+
+namespace fd = commodity_future_dialog;
+namespace od = commodity_option_dialog;
+namespace ofd = future_option_dialog;
 
 class CommodityShellTest : public ShellTest {
  protected:
@@ -31,40 +39,46 @@ TEST_F(CommodityShellTest, TheModuleItemAndItsAcceleratorBuildTheCommodityOption
 TEST_F(CommodityShellTest, TheKindListKeepsTheSharedValuesAndTheCarryMode) {
   frame_.ChooseMenuItem(103);
   UserDriver user = User();
-  user.Click(199);  // absolute carries
+  user.Click(od::kAbsolute);  // absolute carries
   for (const auto& [id, text] : std::vector<std::pair<int, std::string>>{
-           {168, "380"}, {169, "400"}, {170, "01.03.1993"}, {171, "01.03.1994"}, {172, "6"},
-           {183, "18"}, {190, "8"}, {192, "3"}}) {
+           {od::kSpot, "380"},
+           {od::kStrike, "400"},
+           {od::kCalculationDate, "01.03.1993"},
+           {od::kExpiryDate, "01.03.1994"},
+           {od::kRate, "6"},
+           {od::kVolatility, "18"},
+           {od::kCarryCost, "8"},
+           {od::kConvenienceYield, "3"}}) {
     user.Click(id);
     user[id].SetSelection({0, 20});
     user.Type(text);
   }
-  user.Choose(181, "Future/Forward");
+  user.Choose(od::kKind, "Future/Forward");
   frame_.PumpPostedCommands();
   ASSERT_EQ(FormName(), "QVK_WAREN_FUTURE");
   UserDriver future = User();
-  EXPECT_EQ(future[122].Text(), "Future/Forward");
-  EXPECT_EQ(future[102].Text(), "380,0000");
-  EXPECT_EQ(future[103].Text(), "01.03.1993");
-  EXPECT_EQ(future[105].Text(), "6,0000");
-  EXPECT_TRUE(future[121].IsChecked());
-  EXPECT_EQ(future[114].Text(), "8,0000");
-  EXPECT_EQ(future[116].Text(), "3,0000");
-  EXPECT_EQ(future[104].Text(), "");
-  future.Click(104);
+  EXPECT_EQ(future[fd::kKind].Text(), "Future/Forward");
+  EXPECT_EQ(future[fd::kSpot].Text(), "380,0000");
+  EXPECT_EQ(future[fd::kCalculationDate].Text(), "01.03.1993");
+  EXPECT_EQ(future[fd::kRate].Text(), "6,0000");
+  EXPECT_TRUE(future[fd::kAbsolute].IsChecked());
+  EXPECT_EQ(future[fd::kCarryCost].Text(), "8,0000");
+  EXPECT_EQ(future[fd::kConvenienceYield].Text(), "3,0000");
+  EXPECT_EQ(future[fd::kDeliveryDate].Text(), "");
+  future.Click(fd::kDeliveryDate);
   future.Type("01.03.1994");
-  future.Click(500);
-  EXPECT_EQ(future[106].Text(), "408,0837");
+  future.Click(fd::kStart);
+  EXPECT_EQ(future[fd::kValue].Text(), "408,0837");
 
-  future.Choose(122, "Option");
+  future.Choose(fd::kKind, "Option");
   frame_.PumpPostedCommands();
   ASSERT_EQ(FormName(), "QVK_WAREN_OPTION");
   UserDriver option = User();
-  EXPECT_EQ(option[171].Text(), "01.03.1994");
-  EXPECT_TRUE(option[199].IsChecked());
-  option.Click(185);  // european: the closed form
-  option.Click(500);
-  EXPECT_EQ(option[173].Text(), "31,2854");
+  EXPECT_EQ(option[od::kExpiryDate].Text(), "01.03.1994");
+  EXPECT_TRUE(option[od::kAbsolute].IsChecked());
+  option.Click(od::kEuropean);  // european: the closed form
+  option.Click(od::kStart);
+  EXPECT_EQ(option[od::kValue].Text(), "31,2854");
   EXPECT_TRUE(platform_.Messages().empty());
 }
 
@@ -72,12 +86,12 @@ TEST_F(CommodityShellTest, TheKindListKeepsTheSharedValuesAndTheCarryMode) {
 // the Futurekurs, and "Option" takes it back as the Kurs.
 TEST_F(CommodityShellTest, TheOptionOnAFutureUsesTheStockDialogInTheCommodityModule) {
   frame_.ChooseMenuItem(103);
-  User().Choose(181, "Future/Forward");
+  User().Choose(od::kKind, "Future/Forward");
   frame_.PumpPostedCommands();
   UserDriver future = User();
-  future.Click(102);
+  future.Click(fd::kSpot);
   future.Type("406,7692");
-  future.Choose(122, "Option auf Future");
+  future.Choose(fd::kKind, "Option auf Future");
   frame_.PumpPostedCommands();
   ASSERT_EQ(FormName(), "QVK_AKTIEN_OF");
   EXPECT_EQ(state_.module, 2);
@@ -86,17 +100,17 @@ TEST_F(CommodityShellTest, TheOptionOnAFutureUsesTheStockDialogInTheCommodityMod
   EXPECT_FALSE(frame_.IsChecked(100));
   EXPECT_EQ(frame_.Caption(), "QVK: WAREN - <unbenannt>");
   UserDriver option = User();
-  EXPECT_EQ(option[135].Text(), "Option auf Future");
-  EXPECT_EQ(option[124].Text(), "406,7692");
+  EXPECT_EQ(option[ofd::kKind].Text(), "Option auf Future");
+  EXPECT_EQ(option[ofd::kFuturePrice].Text(), "406,7692");
 
-  option.Choose(135, "Option");
+  option.Choose(ofd::kKind, "Option");
   frame_.PumpPostedCommands();
   ASSERT_EQ(FormName(), "QVK_WAREN_OPTION");
-  EXPECT_EQ(User()[168].Text(), "406,7692");
+  EXPECT_EQ(User()[od::kSpot].Text(), "406,7692");
 
   // The stock module's option on a future is still the stock form.
   frame_.ChooseMenuItem(100);
-  User().Choose(135, "Option auf Future");
+  User().Choose(stock_option_dialog::kKind, "Option auf Future");
   frame_.PumpPostedCommands();
   ASSERT_EQ(FormName(), "QVK_AKTIEN_OF");
   EXPECT_EQ(state_.module, 0);
