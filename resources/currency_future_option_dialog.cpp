@@ -6,10 +6,7 @@
 namespace qvk {
 
 // The stock template is constant-initialised, so it is complete before this one is made.
-const DialogTemplate kCurrencyFutureOptionDialog{
-    "QVK_DEVISEN_OF",          "KELDAN : Zandorix : DEVISEN",
-    kStockFutureOptionDialog.width, kStockFutureOptionDialog.height,
-    kStockFutureOptionDialog.fontName, kStockFutureOptionDialog.fontPoints,
-    kStockFutureOptionDialog.controls};
+const DialogTemplate kCurrencyFutureOptionDialog =
+    RenamedTemplate(kStockFutureOptionDialog, "QVK_DEVISEN_OF", "KELDAN : Zandorix : DEVISEN");
 
 }  // namespace qvk

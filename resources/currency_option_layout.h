@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "resources/currency_option_ids.h"
 #include "resources/dialog_controls.h"
 
 namespace qvk::dialog {
@@ -23,6 +24,7 @@ inline constexpr int kCurrencyOptionWidth = 326;
 
 template <bool kForeignRate>
 constexpr auto CurrencyOptionControls(const CurrencyOptionTexts& texts) {
+  namespace ids = currency_option_dialog;
   constexpr std::size_t kCount = kForeignRate ? 46 : 43;
   std::array<ControlTemplate, kCount> controls{};
   std::size_t n = 0;
@@ -33,33 +35,35 @@ constexpr auto CurrencyOptionControls(const CurrencyOptionTexts& texts) {
     if (percentId != 0) controls[n++] = Label(percentId, "%", {140, y, 8, 8});
     y += 14;
   };
-  controls[n++] = Label(102, "Art", {6, y, 76, 8});
-  controls[n++] = Combo(135, {84, y - 2, 96, 12});
+  controls[n++] = Label(ids::kKindLabel, "Art", {6, y, 76, 8});
+  controls[n++] = Combo(ids::kKind, {84, y - 2, 96, 12});
   y += 16;
-  row(123, texts.underlying, 124, 0);
-  row(108, "Basis", 116, 0);
-  row(113, "Ber.datum", 118, 0);
-  row(115, "Verfalldatum", 120, 0);
-  row(119, "inländischer Zins", 122, 156);
-  if (kForeignRate) row(152, "ausländischer Zins", 155, 157);
-  row(153, "Devisenkursvolatilität", 154, 158);
-  row(121, texts.value, 107, 0);
+  row(ids::kUnderlyingLabel, texts.underlying, ids::kUnderlying, 0);
+  row(ids::kStrikeLabel, "Basis", ids::kStrike, 0);
+  row(ids::kCalculationDateLabel, "Ber.datum", ids::kCalculationDate, 0);
+  row(ids::kExpiryDateLabel, "Verfalldatum", ids::kExpiryDate, 0);
+  row(ids::kDomesticRateLabel, "inländischer Zins", ids::kDomesticRate, ids::kDomesticRatePercent);
+  if (kForeignRate) {
+    row(ids::kForeignRateLabel, "ausländischer Zins", ids::kForeignRate, ids::kForeignRatePercent);
+  }
+  row(ids::kVolatilityLabel, "Devisenkursvolatilität", ids::kVolatility, ids::kVolatilityPercent);
+  row(ids::kValueLabel, texts.value, ids::kValue, 0);
 
-  controls[n++] = Frame(146, "Optionstyp", {154, 20, 96, 46});
-  controls[n++] = FirstRadio(159, "Call", {160, 30, 36, 10});
-  controls[n++] = NextRadio(160, "Put", {202, 30, 36, 10});
-  controls[n++] = FirstRadio(144, "amerikanisch", {160, 42, 84, 10});
-  controls[n++] = NextRadio(145, "europäisch", {160, 53, 84, 10});
-  controls[n++] = Frame(133, "Berechnung", {154, 70, 96, 46});
-  controls[n++] = FirstRadio(111, "Theoretischer Wert", {160, 80, 88, 10});
-  controls[n++] = NextRadio(112, texts.impliedUnderlying, {160, 91, 88, 10});
-  controls[n++] = NextRadio(110, "Implizite Volatilität", {160, 102, 88, 10});
-  controls[n++] = Check(105, "Sensitivitätskennzahlen", {154, 120, 96, 10});
+  controls[n++] = Frame(ids::kOptionTypeGroup, "Optionstyp", {154, 20, 96, 46});
+  controls[n++] = FirstRadio(ids::kCall, "Call", {160, 30, 36, 10});
+  controls[n++] = NextRadio(ids::kPut, "Put", {202, 30, 36, 10});
+  controls[n++] = FirstRadio(ids::kAmerican, "amerikanisch", {160, 42, 84, 10});
+  controls[n++] = NextRadio(ids::kEuropean, "europäisch", {160, 53, 84, 10});
+  controls[n++] = Frame(ids::kCalculationGroup, "Berechnung", {154, 70, 96, 46});
+  controls[n++] = FirstRadio(ids::kTheoreticalValueMode, "Theoretischer Wert", {160, 80, 88, 10});
+  controls[n++] = NextRadio(ids::kImpliedUnderlyingMode, texts.impliedUnderlying, {160, 91, 88, 10});
+  controls[n++] = NextRadio(ids::kImpliedVolatilityMode, "Implizite Volatilität", {160, 102, 88, 10});
+  controls[n++] = Check(ids::kSensitivities, "Sensitivitätskennzahlen", {154, 120, 96, 10});
 
   const int bottom = y < 136 ? 142 : y + 6;
-  controls[n++] = Label(134, "Modell", {6, bottom, 40, 8});
-  controls[n++] = Combo(101, {48, bottom - 2, 156, 12});
-  controls[n++] = Button(500, "Start", {210, bottom - 5, 40, 18}, kStyleDefaultButton);
+  controls[n++] = Label(ids::kModelLabel, "Modell", {6, bottom, 40, 8});
+  controls[n++] = Combo(ids::kModel, {48, bottom - 2, 156, 12});
+  controls[n++] = Button(ids::kStart, "Start", {210, bottom - 5, 40, 18}, kStyleDefaultButton);
 
   for (const ControlTemplate& c : SensitivityColumn(258)) controls[n++] = c;
   return controls;

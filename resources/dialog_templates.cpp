@@ -8,7 +8,7 @@ const DialogTemplate* FindDialogTemplate(std::string_view name) {
       &kCommodityFutureDialog, &kCommodityOptionDialog,
       &kCurrencyOptionDialog,  &kCurrencyForwardRateDialog, &kCurrencyFutureDialog,
       &kCurrencyFutureOptionDialog,
-      &kBondOptionDialog,      &kBondDialog,
+      &kBondOptionDialog,      &kBondDialog, &kBondFutureOptionDialog,
       &kOpenDialog,            &kSaveDialog,            &kDeleteDialog,
       &kRenameListDialog,      &kRenameTitleDialog,
   };

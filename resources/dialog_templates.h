@@ -7,6 +7,13 @@
 
 namespace qvk {
 
+// A template with the size, font and controls of `base` under its own name and caption (the
+// options on a future of the other modules have the controls of the stock one).
+constexpr DialogTemplate RenamedTemplate(const DialogTemplate& base, std::string_view name,
+                                         std::string_view caption) {
+  return {name, caption, base.width, base.height, base.fontName, base.fontPoints, base.controls};
+}
+
 // The template with this name ("QVK_AKTIEN_OPTION"), or nullptr.
 const DialogTemplate* FindDialogTemplate(std::string_view name);
 
@@ -21,6 +28,7 @@ extern const DialogTemplate kCurrencyFutureDialog;       // "QVK_DEVISEN_FUTURE"
 extern const DialogTemplate kCurrencyFutureOptionDialog;  // "QVK_DEVISEN_OF"
 extern const DialogTemplate kBondOptionDialog;   // "QVK_RENTEN_OPTION"
 extern const DialogTemplate kBondDialog;         // "QVK_RENTEN_ANLEIHE"
+extern const DialogTemplate kBondFutureOptionDialog;  // "QVK_RENTEN_OF"
 
 // The dialogs of the file commands.
 extern const DialogTemplate kOpenDialog;         // "QVK_DATEI_LADEN"

@@ -33,7 +33,9 @@ std::optional<CheckFailure> Check(const InstrumentState& state) {
   return CheckDateRules(kDateRules, state);
 }
 
-SearchRange Range(const InstrumentState&, std::uint8_t) { return kYieldRange; }
+SearchRange Range(const InstrumentState&, std::uint8_t) {
+  return kYieldRange;
+}
 
 const InstrumentDefinition kDefinition{
     .module = kBondModule,
@@ -55,7 +57,9 @@ const InstrumentDefinition kDefinition{
 
 }  // namespace
 
-const InstrumentDefinition& Definition() { return kDefinition; }
+const InstrumentDefinition& Definition() {
+  return kDefinition;
+}
 
 double Calculate(const InstrumentState& state, std::uint8_t calcMode) {
   const double coupon = kCoupon.Of(state) / kPercent;
@@ -68,10 +72,10 @@ double Calculate(const InstrumentState& state, std::uint8_t calcMode) {
                                 frequency) *
              kPercent;
     case kImpliedYield:
-      return BondImpliedYield(kPrice.Of(state) / kPercent, coupon, calcDate, maturity,
-                              frequency) *
+      return BondImpliedYield(kPrice.Of(state) / kPercent, coupon, calcDate, maturity, frequency) *
              kPercent;
-    default: throw CalculationError("the bond has no such mode");
+    default:
+      throw CalculationError("the bond has no such mode");
   }
 }
 

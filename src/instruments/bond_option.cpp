@@ -14,9 +14,8 @@ namespace {
 constexpr double kPercent = 100.0;
 
 constexpr InputDefinition kInputs[] = {
-    kPriceInput,           kNominalInput,    kCouponInput, kMaturityInput,
-    kStrikeInput,          kCalculationDateInput, kExpiryDateInput, kRateInput,
-    kVolatilityInput,      kOptionValueInput,
+    kPriceInput,           kNominalInput,    kCouponInput, kMaturityInput,   kStrikeInput,
+    kCalculationDateInput, kExpiryDateInput, kRateInput,   kVolatilityInput, kOptionValueInput,
 };
 
 constexpr ModeDefinition kModes[] = {
@@ -64,9 +63,12 @@ constexpr OptionOperations<BondOptionInputs> kApproximationOperations{
 
 const OptionOperations<BondOptionInputs>& Operations(std::uint8_t model) {
   switch (model) {
-    case kClosedForm: return kClosedFormOperations;
-    case kApproximation: return kApproximationOperations;
-    default: throw CalculationError("the bond option has no such model");
+    case kClosedForm:
+      return kClosedFormOperations;
+    case kApproximation:
+      return kApproximationOperations;
+    default:
+      throw CalculationError("the bond option has no such model");
   }
 }
 
@@ -120,7 +122,9 @@ const InstrumentDefinition kDefinition{
 
 }  // namespace
 
-const InstrumentDefinition& Definition() { return kDefinition; }
+const InstrumentDefinition& Definition() {
+  return kDefinition;
+}
 
 BondOptionInputs CalculatorInputs(const InstrumentState& state) {
   BondOptionInputs inputs;

@@ -10,13 +10,13 @@
 namespace qvk::bond_option {
 
 // The record.
-inline constexpr RealSlot kStrike{0};         // percent of par
-inline constexpr RealSlot kPrice{9};          // clean bond price, percent of par
+inline constexpr RealSlot kStrike{0};  // percent of par
+inline constexpr RealSlot kPrice{9};   // clean bond price, percent of par
 inline constexpr RealSlot kNominal{10};
-inline constexpr RealSlot kCoupon{11};        // percent
-inline constexpr RealSlot kOptionValue{13};   // for the nominal
-inline constexpr RealSlot kVolatility{14};    // percent
-inline constexpr RealSlot kRate{16};          // short-term rate, percent
+inline constexpr RealSlot kCoupon{11};       // percent
+inline constexpr RealSlot kOptionValue{13};  // for the nominal
+inline constexpr RealSlot kVolatility{14};   // percent
+inline constexpr RealSlot kRate{16};         // short-term rate, percent
 inline constexpr DateSlot kCalculationDate{DateSlotName::CalculationDate};
 inline constexpr DateSlot kExpiryDate{DateSlotName::Date3};
 inline constexpr DateSlot kMaturity{DateSlotName::Date4};
@@ -54,6 +54,7 @@ BondOptionInputs CalculatorInputs(const InstrumentState& state);
 // The result of the mode in the model (in the unit of the mode's result slot), and the six
 // sensitivities.
 double Calculate(const InstrumentState& state, std::uint8_t calcMode, std::uint8_t model);
-void CalculateSensitivities(const InstrumentState& state, std::uint8_t model, Sensitivities& values);
+void CalculateSensitivities(const InstrumentState& state, std::uint8_t model,
+                            Sensitivities& values);
 
 }  // namespace qvk::bond_option

@@ -13,9 +13,12 @@ inline constexpr FlagSlot kCouponFrequencySlot{8};
 // forms show it.
 inline CouponFrequency CouponFrequencyOf(const InstrumentState& state) {
   switch (kCouponFrequencySlot.Of(state)) {
-    case 1: return CouponFrequency::SemiAnnual;
-    case 2: return CouponFrequency::Quarterly;
-    default: return CouponFrequency::Annual;
+    case 1:
+      return CouponFrequency::SemiAnnual;
+    case 2:
+      return CouponFrequency::Quarterly;
+    default:
+      return CouponFrequency::Annual;
   }
 }
 

@@ -1,8 +1,7 @@
 #include "instruments/currency_future.h"
 
-#include <limits>
-
 #include "engine/calculation_guard.h"
+#include "instruments/engine_search_ranges.h"
 #include "state/instrument_codes.h"
 
 namespace qvk::currency_future {
@@ -50,11 +49,9 @@ void CalculateSensitivities(const InstrumentState& state, Sensitivities& values)
   CurrencyForwardSensitivities(CalculatorInputs(state), values);
 }
 
-// Every implied quantity is solved for in closed form: there is no search that could end at
-// the edge of an interval.
+// Every implied quantity is solved for in closed form.
 SearchRange Range(const InstrumentState& /*state*/, std::uint8_t /*calcMode*/) {
-  constexpr double kInfinity = std::numeric_limits<double>::infinity();
-  return {-kInfinity, kInfinity, 0.0};
+  return kClosedFormSolution;
 }
 
 const InstrumentDefinition kDefinition{

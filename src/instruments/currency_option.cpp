@@ -1,8 +1,7 @@
 #include "instruments/currency_option.h"
 
-#include <limits>
-
 #include "engine/calculation_guard.h"
+#include "instruments/option_operations.h"
 #include "state/instrument_codes.h"
 
 namespace qvk::currency_option {
@@ -11,24 +10,16 @@ namespace {
 
 constexpr double kPercent = 100.0;
 
-// The calculator operations of one model, for the inputs of one kind.
-template <class Inputs>
-struct ModelOperations {
-  double (*value)(const Inputs&);
-  double (*impliedPrice)(const Inputs&);
-  double (*impliedVolatility)(const Inputs&);  // a fraction
-  double (*sensitivities)(const Inputs&, Sensitivities&);
-};
-
+// The operations of the two models, for the inputs of one kind.
 template <class Inputs>
 struct KindOperations {
-  ModelOperations<Inputs> garmanKohlhagen;
-  ModelOperations<Inputs> approximation;
+  OptionOperations<Inputs> garmanKohlhagen;
+  OptionOperations<Inputs> approximation;
   Inputs (*inputsOf)(const InstrumentState&);
 };
 
 template <class Inputs>
-const ModelOperations<Inputs>& Operations(const KindOperations<Inputs>& kind, std::uint8_t model) {
+const OptionOperations<Inputs>& Operations(const KindOperations<Inputs>& kind, std::uint8_t model) {
   switch (model) {
     case kGarmanKohlhagen: return kind.garmanKohlhagen;
     case kApproximation: return kind.approximation;
@@ -36,39 +27,21 @@ const ModelOperations<Inputs>& Operations(const KindOperations<Inputs>& kind, st
   }
 }
 
-template <class Inputs>
-double Calculate(const KindOperations<Inputs>& kind, const InstrumentState& state,
-                 std::uint8_t calcMode) {
-  const ModelOperations<Inputs>& operations = Operations(kind, state.model);
-  const Inputs inputs = kind.inputsOf(state);
-  switch (calcMode) {
-    case kTheoreticalValue: return operations.value(inputs);
-    case kImpliedUnderlying: return operations.impliedPrice(inputs);
-    case kImpliedVolatility: return operations.impliedVolatility(inputs) * kPercent;
-    default: throw CalculationError("the currency option has no such mode");
-  }
-}
-
-template <class Inputs>
-void CalculateSensitivities(const KindOperations<Inputs>& kind, const InstrumentState& state,
-                            Sensitivities& values) {
-  Operations(kind, state.model).sensitivities(kind.inputsOf(state), values);
-}
-
 constexpr KindOperations<CurrencyOptionInputs> kSpotRateOperations{
     {&GarmanKohlhagenValue, &GarmanKohlhagenImpliedPrice, &GarmanKohlhagenImpliedVolatility,
-     &GarmanKohlhagenSensitivities},
+     &GarmanKohlhagenSensitivities, kClosedFormVolatilityRange},
     {&ApproximationCurrencyValue, &ApproximationCurrencyImpliedPrice,
-     &ApproximationCurrencyImpliedVolatility, &ApproximationCurrencySensitivities},
+     &ApproximationCurrencyImpliedVolatility, &ApproximationCurrencySensitivities,
+     kApproximationVolatilityRange},
     &CalculatorInputs,
 };
 
 constexpr KindOperations<ForwardRateOptionInputs> kForwardRateOperations{
     {&ForwardRateOptionValue, &ForwardRateOptionImpliedPrice, &ForwardRateOptionImpliedVolatility,
-     &ForwardRateOptionSensitivities},
+     &ForwardRateOptionSensitivities, kClosedFormVolatilityRange},
     {&ApproximationForwardRateOptionValue, &ApproximationForwardRateOptionImpliedPrice,
      &ApproximationForwardRateOptionImpliedVolatility,
-     &ApproximationForwardRateOptionSensitivities},
+     &ApproximationForwardRateOptionSensitivities, kApproximationVolatilityRange},
     &forward_rate_option::CalculatorInputs,
 };
 
@@ -93,18 +66,6 @@ std::optional<CheckFailure> Check(const InstrumentState& state) {
   return CheckDateRules(kExpiryRules, state);
 }
 
-// The implied prices are Newton searches kept at 0 or above. The volatility bisections: 20
-// halvings of [0, 1] for the closed form; 13 of [0.0001, 1] from 0.2 for the approximation
-// (the wider first half is 0.8).
-constexpr SearchRange kPriceRange{0.0, std::numeric_limits<double>::infinity(), 0.001};
-constexpr SearchRange kClosedFormVolatilityRange{0.0, kPercent, kPercent / (1 << 20)};
-constexpr SearchRange kApproximationVolatilityRange{0.01, kPercent, 0.8 * kPercent / (1 << 12)};
-
-SearchRange Range(const InstrumentState& state, std::uint8_t calcMode) {
-  if (calcMode == kImpliedUnderlying) return kPriceRange;
-  return state.model == kGarmanKohlhagen ? kClosedFormVolatilityRange
-                                         : kApproximationVolatilityRange;
-}
 
 // The definition of one of the two kinds, valued by its operations.
 template <class Inputs, const KindOperations<Inputs>& kOperations>
@@ -125,12 +86,15 @@ constexpr InstrumentDefinition OptionDefinition(std::uint8_t kind, std::string_v
       .modeGiven = nullptr,
       .check = &Check,
       .calculate = [](const InstrumentState& state, std::uint8_t calcMode) {
-        return Calculate(kOperations, state, calcMode);
+        return CalculateOptionMode(Operations(kOperations, state.model),
+                                   kOperations.inputsOf(state), calcMode);
       },
       .sensitivities = [](const InstrumentState& state, Sensitivities& values) {
-        CalculateSensitivities(kOperations, state, values);
+        Operations(kOperations, state.model).sensitivities(kOperations.inputsOf(state), values);
       },
-      .searchRange = &Range,
+      .searchRange = [](const InstrumentState& state, std::uint8_t calcMode) {
+        return OptionSearchRange(Operations(kOperations, state.model), calcMode);
+      },
       .importMask = importMask,
       .importKindName = importKindName,
   };

@@ -7,6 +7,7 @@
 
 #include "calculators/currency.h"
 #include "instruments/instrument.h"
+#include "instruments/option_operations.h"
 
 namespace qvk::currency_option {
 
@@ -22,9 +23,9 @@ inline constexpr DateSlot kCalculationDate{DateSlotName::CalculationDate};
 inline constexpr DateSlot kExpiryDate{DateSlotName::Date3};
 
 // The modes (calcMode).
-inline constexpr std::uint8_t kTheoreticalValue = 0;
-inline constexpr std::uint8_t kImpliedUnderlying = 1;
-inline constexpr std::uint8_t kImpliedVolatility = 2;
+inline constexpr std::uint8_t kTheoreticalValue = kOptionValueMode;
+inline constexpr std::uint8_t kImpliedUnderlying = kOptionImpliedPriceMode;
+inline constexpr std::uint8_t kImpliedVolatility = kOptionImpliedVolatilityMode;
 
 // The models (InstrumentState::model).
 inline constexpr std::uint8_t kGarmanKohlhagen = 0;

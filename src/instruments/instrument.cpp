@@ -126,6 +126,12 @@ std::optional<CheckFailure> ValidateInstrument(const InstrumentDefinition& defin
 }
 
 void CheckDayNumbers(const InstrumentDefinition& definition, const InstrumentState& state) {
+  const auto inCalendar = [](DayNumber day) { return day >= kNoDate && day <= kLastDay; };
+  // Nearly always every date of the record is a day or none: then no input needs a look.
+  if (inCalendar(state.date1) && inCalendar(state.calculationDate) && inCalendar(state.date3) &&
+      inCalendar(state.date4) && inCalendar(state.date5)) {
+    return;
+  }
   for (const InputDefinition& input : definition.inputs) {
     if (input.slot.type == Slot::Type::Date && IsInvalid(state, input.slot)) {
       throw CalculationError("a day number outside the calendar");

@@ -184,8 +184,9 @@ std::span<const InstrumentDefinition* const> AllInstruments();
 const ModeDefinition* FindMode(const InstrumentDefinition& definition, std::uint8_t calcMode);
 
 // The input rules: the first input that is required and missing, or holds text that is not a
-// number (kInvalidReal), as the form reports it; then the kind's checks across fields. The
-// result slot of `calcMode` is skipped.
+// number (kInvalidReal, a real that is not finite, a day outside the calendar), as the form
+// reports it; then the kind's checks across fields. The result slot of `calcMode` and the
+// inputs the state does not use (InputUse::Unused) are skipped.
 std::optional<CheckFailure> ValidateInstrument(const InstrumentDefinition& definition,
                                                const InstrumentState& state,
                                                std::uint8_t calcMode);

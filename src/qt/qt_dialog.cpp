@@ -404,8 +404,10 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
         if ((control.style & kStyleBorder) && control.text.empty() && control.height <= 2) {
           label->setFrameStyle(QFrame::HLine | QFrame::Sunken);  // a rule between lines
         } else if (control.style & kStyleBorder) {
-          label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-          label->setContentsMargins(2, 0, 3, 0);
+          // A box closed on all four sides, as the edits have; the text keeps the colour the
+          // form asks for.
+          label->setStyleSheet(QStringLiteral("QLabel { border: 1px solid palette(mid); "
+                                              "padding: 0px 3px 0px 2px; }"));
         }
         widget = label;
         break;

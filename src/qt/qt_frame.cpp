@@ -231,10 +231,20 @@ int QtFrame::RunModalDialog(const DialogTemplate& dialogTemplate, DialogEvents& 
 }
 
 void QtFrame::SetStatusText(std::string_view text) {
+  statusText_ = ToQString(text);
+  ShowStatusText();
+}
+
+void QtFrame::ShowStatusText() {
   // One line: a hint longer than the window is cut with an ellipsis.
   QStatusBar* bar = statusBar();
   const int room = bar->width() - 12;
-  bar->showMessage(bar->fontMetrics().elidedText(ToQString(text), Qt::ElideRight, room));
+  bar->showMessage(bar->fontMetrics().elidedText(statusText_, Qt::ElideRight, room));
+}
+
+void QtFrame::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  ShowStatusText();
 }
 
 void QtFrame::SetClipboardText(std::string_view text) {

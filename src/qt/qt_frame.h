@@ -56,10 +56,12 @@ class QtFrame final : public QMainWindow, public FrameWindow, public DialogFacto
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   bool HandleAccelerator(QObject* watched, QKeyEvent* key);
   bool HandleMenuHelpKey(QKeyEvent* key);
+  void ShowStatusText();
   bool HandleModalHelpKey(QObject* watched, QKeyEvent* key);
 
   MessageBoxService& messages_;
@@ -74,6 +76,7 @@ class QtFrame final : public QMainWindow, public FrameWindow, public DialogFacto
   std::vector<Modal> modals_;
   QWidget* client_;
   QFileSystemWatcher calls_;
+  QString statusText_;
   bool closing_ = false;
   bool active_ = false;
 };

@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "shell/form_table.h"
+#include "windows/bond_future_option_window.h"
 #include "windows/bond_option_window.h"
 #include "windows/bond_window.h"
+#include "windows/commodity_future_option_window.h"
 #include "windows/commodity_future_window.h"
 #include "windows/commodity_option_window.h"
 #include "windows/currency_future_option_window.h"
@@ -24,6 +26,7 @@ constexpr FormEntry kForms[] = {
     {"QVK_AKTIEN_OPTION", &ConstructForm<StockOptionWindow>},
     {"QVK_RENTEN_OPTION", &ConstructForm<BondOptionWindow>},
     {"QVK_RENTEN_ANLEIHE", &ConstructForm<BondWindow>},
+    {"QVK_RENTEN_OF", &ConstructForm<BondFutureOptionWindow>},
     {"QVK_WAREN_OPTION", &ConstructForm<CommodityOptionWindow>},
     {"QVK_WAREN_FUTURE", &ConstructForm<CommodityFutureWindow>},
     {"QVK_DEVISEN_OPTION", &ConstructForm<CurrencyOptionWindow>},
@@ -31,7 +34,8 @@ constexpr FormEntry kForms[] = {
     {"QVK_DEVISEN_OF", &ConstructForm<CurrencyFutureOptionWindow>},
     {"QVK_DEVISEN_TERMIN", &ConstructForm<ForwardRateOptionWindow>},
     {"QVK_AKTIEN_FUTURE", &ConstructForm<StockFutureWindow>},
-    {"QVK_AKTIEN_OF", &ConstructForm<StockFutureOptionWindow>},
+    {"QVK_AKTIEN_OF", &ConstructForm<StockFutureOptionWindow>, kStockModule},
+    {"QVK_AKTIEN_OF", &ConstructForm<CommodityFutureOptionWindow>, kCommodityModule},
 };
 
 const FormEntry* FindForm(std::string_view resourceName, std::uint8_t module) {

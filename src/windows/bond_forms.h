@@ -9,8 +9,12 @@ namespace qvk {
 // The "Art" list of every bond form, index 0 to 5. The bond itself (kind 4) is the last entry,
 // so that it can be reached from the other bond forms; the indexes before it stay.
 inline constexpr KindChoice kBondKinds[] = {
-    {"Option", 0},           {"Future/Forward", 1},    {"Future (fikt. Anleihe)", 2},
-    {"Future-Abrechnung", 5}, {"Option auf Future", 3}, {"Anleihe", 4},
+    {"Option", 0},
+    {"Future/Forward", 1},
+    {"Future (fikt. Anleihe)", 2},
+    {"Future-Abrechnung", 5},
+    {"Option auf Future", 3},
+    {"Anleihe", 4},
 };
 
 // The coupon frequency radios "jährlich", "halbjährlich", "vierteljährlich": consecutive ids

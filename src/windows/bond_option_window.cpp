@@ -1,6 +1,7 @@
 #include "windows/bond_option_window.h"
 
 #include "instruments/bond_option.h"
+#include "resources/bond_option_ids.h"
 #include "resources/dialog_templates.h"
 #include "windows/bond_forms.h"
 
@@ -8,68 +9,66 @@ namespace qvk {
 
 namespace {
 
-// Controls of this form.
-constexpr int kAnleihekurs = 124;
-constexpr int kNominalwert = 182;
-constexpr int kNominalzins = 184;
-constexpr int kFaelligkeit = 187;
-constexpr int kBasispreis = 116;
-constexpr int kBerDatum = 118;
-constexpr int kVerfalldatum = 120;
-constexpr int kZins = 173;
-constexpr int kVolatilitaet = 174;
-constexpr int kTheorWert = 107;
-constexpr int kCall = 171;
-constexpr int kPut = 172;
-constexpr int kAmerican = 168;
-constexpr int kEuropean = 169;
-constexpr int kAnnual = 178;
-constexpr int kModels = 156;
-constexpr int kSensitivities = 157;
-constexpr int kTheoreticalValueMode = 159;
-constexpr int kImpliedPriceMode = 160;
-constexpr int kImpliedVolatilityMode = 161;
+namespace ids = bond_option_dialog;
 
 using namespace bond_option;
 
 constexpr FieldDefinition kFields[] = {
-    ComboField(kKindComboId),
-    RealField<kPriceInput>(kAnleihekurs, 2),
-    RealField<kNominalInput>(kNominalwert, 2),
-    RealField<kCouponInput>(kNominalzins, 4),
-    DateField<kMaturityInput>(kFaelligkeit),
-    RealField<kStrikeInput>(kBasispreis, 2),
-    DateField<kCalculationDateInput>(kBerDatum),
-    DateField<kExpiryDateInput>(kVerfalldatum),
-    RealField<kRateInput>(kZins, 4),
-    RealField<kVolatilityInput>(kVolatilitaet, 4),
-    RealField<kOptionValueInput>(kTheorWert, 4),
-    RadioField(kCall, member::OptionType, 0),
-    RadioField(kPut, member::OptionType, 1),
-    RadioField(kAmerican, member::ExerciseStyle, 0),
-    RadioField(kEuropean, member::ExerciseStyle, 1),
-    CouponFrequencyRadio(kAnnual, 0),
-    CouponFrequencyRadio(kAnnual, 1),
-    CouponFrequencyRadio(kAnnual, 2),
-    ComboField(kModels),
-    CheckField(kSensitivities),
-    RadioField(kTheoreticalValueMode),
-    RadioField(kImpliedPriceMode),
-    RadioField(kImpliedVolatilityMode),
+    ComboField(ids::kKind),
+    RealField<kPriceInput>(ids::kPrice, 2),
+    RealField<kNominalInput>(ids::kNominal, 2),
+    RealField<kCouponInput>(ids::kCoupon, 4),
+    DateField<kMaturityInput>(ids::kMaturity),
+    RealField<kStrikeInput>(ids::kStrike, 2),
+    DateField<kCalculationDateInput>(ids::kCalculationDate),
+    DateField<kExpiryDateInput>(ids::kExpiryDate),
+    RealField<kRateInput>(ids::kRate, 4),
+    RealField<kVolatilityInput>(ids::kVolatility, 4),
+    RealField<kOptionValueInput>(ids::kValue, 4),
+    RadioField(ids::kCall, member::OptionType, 0),
+    RadioField(ids::kPut, member::OptionType, 1),
+    RadioField(ids::kAmerican, member::ExerciseStyle, 0),
+    RadioField(ids::kEuropean, member::ExerciseStyle, 1),
+    CouponFrequencyRadio(ids::kAnnual, 0),
+    CouponFrequencyRadio(ids::kAnnual, 1),
+    CouponFrequencyRadio(ids::kAnnual, 2),
+    ComboField(ids::kModel),
+    CheckField(ids::kSensitivities),
+    RadioField(ids::kTheoreticalValueMode),
+    RadioField(ids::kImpliedPriceMode),
+    RadioField(ids::kImpliedVolatilityMode),
 };
 
 constexpr ModeSpec kModes[] = {
-    {kTheoreticalValueMode, kTheoreticalValue, kTheorWert, 121},
-    {kImpliedPriceMode, kImpliedPrice, kAnleihekurs, 123},
-    {kImpliedVolatilityMode, kImpliedVolatility, kVolatilitaet, 153},
+    {ids::kTheoreticalValueMode, kTheoreticalValue, ids::kValue, ids::kValueLabel},
+    {ids::kImpliedPriceMode, kImpliedPrice, ids::kPrice, ids::kPriceLabel},
+    {ids::kImpliedVolatilityMode, kImpliedVolatility, ids::kVolatility, ids::kVolatilityLabel},
 };
 
 constexpr HelpEntry kHelp[] = {
-    {107, 405}, {116, 320}, {118, 330}, {120, 335}, {124, 315}, {135, 500}, {156, 510},
-    {157, 710}, {159, 627}, {160, 627}, {161, 627}, {168, 605}, {169, 605}, {171, 600},
-    {172, 600}, {173, 360}, {174, 400}, {178, kCouponFrequencyHelp},
-    {179, kCouponFrequencyHelp}, {180, kCouponFrequencyHelp}, {182, 310}, {184, 375},
-    {187, 350},
+    {ids::kValue, 405},
+    {ids::kStrike, 320},
+    {ids::kCalculationDate, 330},
+    {ids::kExpiryDate, 335},
+    {ids::kPrice, 315},
+    {ids::kKind, 500},
+    {ids::kModel, 510},
+    {ids::kSensitivities, 710},
+    {ids::kTheoreticalValueMode, 627},
+    {ids::kImpliedPriceMode, 627},
+    {ids::kImpliedVolatilityMode, 627},
+    {ids::kAmerican, 605},
+    {ids::kEuropean, 605},
+    {ids::kCall, 600},
+    {ids::kPut, 600},
+    {ids::kRate, 360},
+    {ids::kVolatility, 400},
+    {ids::kAnnual, kCouponFrequencyHelp},
+    {ids::kAnnual + 1, kCouponFrequencyHelp},
+    {ids::kAnnual + 2, kCouponFrequencyHelp},
+    {ids::kNominal, 310},
+    {ids::kCoupon, 375},
+    {ids::kMaturity, 350},
 };
 
 const FormDescription kDescription{
@@ -80,9 +79,9 @@ const FormDescription kDescription{
     .modes = kModes,
     .kinds = kBondKinds,
     .help = kHelp,
-    .modelComboId = kModels,
-    .europeanRadioId = kEuropean,
-    .sensitivitiesCheckId = kSensitivities,
+    .modelComboId = ids::kModel,
+    .europeanRadioId = ids::kEuropean,
+    .sensitivitiesCheckId = ids::kSensitivities,
     .instrument = &Definition(),
 };
 
@@ -98,28 +97,32 @@ void BondOptionWindow::LoadFields() {
 }
 
 // The checks across fields report on the expiry (the definition names its slot).
-bool BondOptionWindow::ValidateInputs() { return CheckFields() && CheckInstrument(); }
+bool BondOptionWindow::ValidateInputs() {
+  return CheckFields() && CheckInstrument();
+}
 
 void BondOptionWindow::OnFormNotify(int controlId, Notification notification) {
-  if (controlId == kModels) return InstrumentWindow::OnFormNotify(controlId, notification);
+  if (controlId == ids::kModel) return InstrumentWindow::OnFormNotify(controlId, notification);
   if (notification != Notification::Clicked) return;
   switch (controlId) {
-    case kAmerican:
-    case kEuropean:
+    case ids::kAmerican:
+    case ids::kEuropean:
       ClearResult();
       if (Item(controlId).IsChecked()) {
-        State().exerciseStyle = controlId == kEuropean ? 1 : 0;
-        if (controlId == kEuropean) {
+        State().exerciseStyle = controlId == ids::kEuropean ? 1 : 0;
+        if (controlId == ids::kEuropean) {
           RefreshModelList();
         } else {
           FillModelList();
         }
       }
       break;
-    case kCall:
-    case kPut: ClearResult(); break;
+    case ids::kCall:
+    case ids::kPut:
+      ClearResult();
+      break;
     default:
-      if (IsCouponFrequencyRadio(kAnnual, controlId)) ClearResult();
+      if (IsCouponFrequencyRadio(ids::kAnnual, controlId)) ClearResult();
       break;
   }
 }

@@ -1,6 +1,7 @@
 #include "windows/bond_window.h"
 
 #include "instruments/bond.h"
+#include "resources/bond_ids.h"
 #include "resources/dialog_templates.h"
 #include "windows/bond_forms.h"
 
@@ -8,41 +9,41 @@ namespace qvk {
 
 namespace {
 
-// Controls of this form.
-constexpr int kNominalzins = 184;
-constexpr int kFaelligkeit = 176;
-constexpr int kBerDatum = 118;
-constexpr int kRendite = 173;
-constexpr int kAnleihekurs = 124;
-constexpr int kAnnual = 187;
-constexpr int kTheoreticalPriceMode = 159;
-constexpr int kImpliedYieldMode = 161;
+namespace ids = bond_dialog;
 
 using namespace bond;
 
 constexpr FieldDefinition kFields[] = {
-    ComboField(kKindComboId),
-    RealField<kCouponInput>(kNominalzins, 4),
-    DateField<kMaturityInput>(kFaelligkeit),
-    DateField<kCalculationDateInput>(kBerDatum),
-    RealField<kYieldInput>(kRendite, 4),
-    RealField<kPriceInput>(kAnleihekurs, 2),
-    CouponFrequencyRadio(kAnnual, 0),
-    CouponFrequencyRadio(kAnnual, 1),
-    CouponFrequencyRadio(kAnnual, 2),
-    RadioField(kTheoreticalPriceMode),
-    RadioField(kImpliedYieldMode),
+    ComboField(ids::kKind),
+    RealField<kCouponInput>(ids::kCoupon, 4),
+    DateField<kMaturityInput>(ids::kMaturity),
+    DateField<kCalculationDateInput>(ids::kCalculationDate),
+    RealField<kYieldInput>(ids::kYield, 4),
+    RealField<kPriceInput>(ids::kPrice, 2),
+    CouponFrequencyRadio(ids::kAnnual, 0),
+    CouponFrequencyRadio(ids::kAnnual, 1),
+    CouponFrequencyRadio(ids::kAnnual, 2),
+    RadioField(ids::kTheoreticalPriceMode),
+    RadioField(ids::kImpliedYieldMode),
 };
 
 constexpr ModeSpec kModes[] = {
-    {kTheoreticalPriceMode, kTheoreticalPrice, kAnleihekurs, 123},
-    {kImpliedYieldMode, kImpliedYield, kRendite, 119},
+    {ids::kTheoreticalPriceMode, kTheoreticalPrice, ids::kPrice, ids::kPriceLabel},
+    {ids::kImpliedYieldMode, kImpliedYield, ids::kYield, ids::kYieldLabel},
 };
 
 constexpr HelpEntry kHelp[] = {
-    {118, 330}, {124, 315}, {135, 500}, {159, 660}, {161, 660}, {173, 385}, {176, 350},
-    {184, 375}, {187, kCouponFrequencyHelp}, {188, kCouponFrequencyHelp},
-    {189, kCouponFrequencyHelp},
+    {ids::kCalculationDate, 330},
+    {ids::kPrice, 315},
+    {ids::kKind, 500},
+    {ids::kTheoreticalPriceMode, 660},
+    {ids::kImpliedYieldMode, 660},
+    {ids::kYield, 385},
+    {ids::kMaturity, 350},
+    {ids::kCoupon, 375},
+    {ids::kAnnual, kCouponFrequencyHelp},
+    {ids::kAnnual + 1, kCouponFrequencyHelp},
+    {ids::kAnnual + 2, kCouponFrequencyHelp},
 };
 
 const FormDescription kDescription{
@@ -64,15 +65,17 @@ void BondWindow::StoreFields() {
   const std::uint8_t calcMode = State().calcMode;
   InstrumentWindow::StoreFields();
   // Neither mode radio checked: the record keeps its mode.
-  if (!Slot(kTheoreticalPriceMode).checked && !Slot(kImpliedYieldMode).checked) {
+  if (!Slot(ids::kTheoreticalPriceMode).checked && !Slot(ids::kImpliedYieldMode).checked) {
     State().calcMode = calcMode;
   }
 }
 
-bool BondWindow::ValidateInputs() { return CheckFields() && CheckInstrument(); }
+bool BondWindow::ValidateInputs() {
+  return CheckFields() && CheckInstrument();
+}
 
 void BondWindow::OnFormNotify(int controlId, Notification notification) {
-  if (notification == Notification::Clicked && IsCouponFrequencyRadio(kAnnual, controlId)) {
+  if (notification == Notification::Clicked && IsCouponFrequencyRadio(ids::kAnnual, controlId)) {
     ClearResult();
   }
 }

@@ -1,63 +1,61 @@
 #include "windows/commodity_future_window.h"
 
 #include "instruments/commodity_future.h"
+#include "resources/commodity_future_ids.h"
 #include "resources/dialog_templates.h"
 
 namespace qvk {
 
 namespace cf = commodity_future;
+namespace ids = commodity_future_dialog;
 
 namespace {
 
-// Controls of this form.
-constexpr int kArt = 122;
-constexpr int kKurs = 102;
-constexpr int kBerDatum = 103;
-constexpr int kLieferdatum = 104;
-constexpr int kZins = 105;
-constexpr int kTheorWert = 106;
-constexpr int kCostOfCarry = 114;
-constexpr int kConvenienceYield = 116;
-constexpr int kRelativ = 120;
-constexpr int kAbsolut = 121;
-constexpr int kSensitivities = 123;
-constexpr int kTheoreticalValueMode = 124;
-constexpr int kImpliedSpotMode = 125;
-constexpr int kImpliedRateMode = 126;
-constexpr int kImpliedCostOfCarryMode = 130;
-constexpr int kImpliedConvenienceYieldMode = 131;
-
 constexpr FieldDefinition kFields[] = {
-    ComboField(kArt),
-    RealField<cf::kSpotInput>(kKurs, 4),
-    DateField<cf::kCalculationDateInput>(kBerDatum),
-    DateField<cf::kDeliveryDateInput>(kLieferdatum),
-    RealField<cf::kFuturePriceInput>(kTheorWert, 4),
-    RealField<cf::kCarryCostInput>(kCostOfCarry, 4),
-    RealField<cf::kConvenienceYieldInput>(kConvenienceYield, 4),
-    RealField<cf::kRateInput>(kZins, 4),
-    RadioField(kRelativ, member::Flag<cf::kCarryCostMode.number>, commodity::kRelative),
-    RadioField(kAbsolut, member::Flag<cf::kCarryCostMode.number>, commodity::kAbsolute),
-    CheckField(kSensitivities),
-    RadioField(kTheoreticalValueMode),
-    RadioField(kImpliedSpotMode),
-    RadioField(kImpliedRateMode),
-    RadioField(kImpliedCostOfCarryMode),
-    RadioField(kImpliedConvenienceYieldMode),
+    ComboField(ids::kKind),
+    RealField<cf::kSpotInput>(ids::kSpot, 4),
+    DateField<cf::kCalculationDateInput>(ids::kCalculationDate),
+    DateField<cf::kDeliveryDateInput>(ids::kDeliveryDate),
+    RealField<cf::kFuturePriceInput>(ids::kValue, 4),
+    RealField<cf::kCarryCostInput>(ids::kCarryCost, 4),
+    RealField<cf::kConvenienceYieldInput>(ids::kConvenienceYield, 4),
+    RealField<cf::kRateInput>(ids::kRate, 4),
+    RadioField(ids::kRelative, member::Flag<cf::kCarryCostMode.number>, commodity::kRelative),
+    RadioField(ids::kAbsolute, member::Flag<cf::kCarryCostMode.number>, commodity::kAbsolute),
+    CheckField(ids::kSensitivities),
+    RadioField(ids::kTheoreticalValueMode),
+    RadioField(ids::kImpliedSpotMode),
+    RadioField(ids::kImpliedRateMode),
+    RadioField(ids::kImpliedCarryCostMode),
+    RadioField(ids::kImpliedConvenienceYieldMode),
 };
 
 constexpr ModeSpec kModes[] = {
-    {kTheoreticalValueMode, cf::kTheoreticalValue, kTheorWert, 111},
-    {kImpliedSpotMode, cf::kImpliedSpot, kKurs, 112},
-    {kImpliedRateMode, cf::kImpliedRate, kZins, 110},
-    {kImpliedCostOfCarryMode, cf::kImpliedCostOfCarry, kCostOfCarry, 113},
-    {kImpliedConvenienceYieldMode, cf::kImpliedConvenienceYield, kConvenienceYield, 115},
+    {ids::kTheoreticalValueMode, cf::kTheoreticalValue, ids::kValue, ids::kValueLabel},
+    {ids::kImpliedSpotMode, cf::kImpliedSpot, ids::kSpot, ids::kSpotLabel},
+    {ids::kImpliedRateMode, cf::kImpliedRate, ids::kRate, ids::kRateLabel},
+    {ids::kImpliedCarryCostMode, cf::kImpliedCostOfCarry, ids::kCarryCost, ids::kCarryCostLabel},
+    {ids::kImpliedConvenienceYieldMode, cf::kImpliedConvenienceYield, ids::kConvenienceYield,
+     ids::kConvenienceYieldLabel},
 };
 
 constexpr HelpEntry kHelp[] = {
-    {102, 300}, {103, 330}, {104, 345}, {105, 360}, {106, 405}, {114, 420}, {116, 425},
-    {120, 610}, {121, 610}, {122, 500}, {123, 710}, {124, 650}, {125, 650}, {126, 650},
-    {130, 650}, {131, 650},
+    {ids::kSpot, 300},
+    {ids::kCalculationDate, 330},
+    {ids::kDeliveryDate, 345},
+    {ids::kRate, 360},
+    {ids::kValue, 405},
+    {ids::kCarryCost, 420},
+    {ids::kConvenienceYield, 425},
+    {ids::kRelative, 610},
+    {ids::kAbsolute, 610},
+    {ids::kKind, 500},
+    {ids::kSensitivities, 710},
+    {ids::kTheoreticalValueMode, 650},
+    {ids::kImpliedSpotMode, 650},
+    {ids::kImpliedRateMode, 650},
+    {ids::kImpliedCarryCostMode, 650},
+    {ids::kImpliedConvenienceYieldMode, 650},
 };
 
 const FormDescription kDescription{
@@ -68,14 +66,15 @@ const FormDescription kDescription{
     .modes = kModes,
     .kinds = kCommodityKinds,
     .help = kHelp,
-    .kindComboId = kArt,
-    .sensitivitiesCheckId = kSensitivities,
+    .kindComboId = ids::kKind,
+    .sensitivitiesCheckId = ids::kSensitivities,
     .instrument = &cf::Definition(),
 };
 
-// The carry fields leave room for their "%" captions: 54 units wide, 69 over them.
-constexpr CarryControls kCarry{kRelativ, kAbsolut, kCostOfCarry, kConvenienceYield, 117, 119,
-                               54, 69};
+constexpr CarryControls kCarry{
+    ids::kRelative,          ids::kAbsolute,          ids::kCarryCost,
+    ids::kConvenienceYield,  ids::kCarryCostPercent,  ids::kConvenienceYieldPercent,
+    ids::kRelativeCarryWidth, ids::kAbsoluteCarryWidth};
 
 }  // namespace
 

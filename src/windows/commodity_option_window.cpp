@@ -1,71 +1,68 @@
 #include "windows/commodity_option_window.h"
 
 #include "instruments/commodity_option.h"
+#include "resources/commodity_option_ids.h"
 #include "resources/dialog_templates.h"
 
 namespace qvk {
 
 namespace co = commodity_option;
+namespace ids = commodity_option_dialog;
 
 namespace {
 
-// Controls of this form.
-constexpr int kArt = 181;
-constexpr int kKurs = 168;
-constexpr int kBasispreis = 169;
-constexpr int kBerDatum = 170;
-constexpr int kVerfalldatum = 171;
-constexpr int kZins = 172;
-constexpr int kTheorWert = 173;
-constexpr int kVolatilitaet = 183;
-constexpr int kCostOfCarry = 190;
-constexpr int kConvenienceYield = 192;
-constexpr int kCall = 187;
-constexpr int kPut = 188;
-constexpr int kAmerikanisch = 184;
-constexpr int kEuropaeisch = 185;
-constexpr int kRelativ = 198;
-constexpr int kAbsolut = 199;
-constexpr int kModell = 156;
-constexpr int kSensitivities = 157;
-constexpr int kTheoreticalValueMode = 159;
-constexpr int kImpliedPriceMode = 160;
-constexpr int kImpliedVolatilityMode = 161;
-
 constexpr FieldDefinition kFields[] = {
-    ComboField(kArt),
-    RealField<co::kSpotInput>(kKurs, 4),
-    RealField<co::kStrikeInput>(kBasispreis, 4),
-    DateField<co::kCalculationDateInput>(kBerDatum),
-    DateField<co::kExpiryDateInput>(kVerfalldatum),
-    RealField<co::kRateInput>(kZins, 4),
-    RealField<co::kVolatilityInput>(kVolatilitaet, 4),
-    RealField<co::kOptionValueInput>(kTheorWert, 4),
-    RealField<co::kCarryCostInput>(kCostOfCarry, 4),
-    RealField<co::kConvenienceYieldInput>(kConvenienceYield, 4),
-    RadioField(kCall, member::OptionType, 0),
-    RadioField(kPut, member::OptionType, 1),
-    RadioField(kAmerikanisch, member::ExerciseStyle, 0),
-    RadioField(kEuropaeisch, member::ExerciseStyle, 1),
-    RadioField(kRelativ, member::Flag<co::kCarryCostMode.number>, commodity::kRelative),
-    RadioField(kAbsolut, member::Flag<co::kCarryCostMode.number>, commodity::kAbsolute),
-    ComboField(kModell),
-    CheckField(kSensitivities),
-    RadioField(kTheoreticalValueMode),
-    RadioField(kImpliedPriceMode),
-    RadioField(kImpliedVolatilityMode),
+    ComboField(ids::kKind),
+    RealField<co::kSpotInput>(ids::kSpot, 4),
+    RealField<co::kStrikeInput>(ids::kStrike, 4),
+    DateField<co::kCalculationDateInput>(ids::kCalculationDate),
+    DateField<co::kExpiryDateInput>(ids::kExpiryDate),
+    RealField<co::kRateInput>(ids::kRate, 4),
+    RealField<co::kVolatilityInput>(ids::kVolatility, 4),
+    RealField<co::kOptionValueInput>(ids::kValue, 4),
+    RealField<co::kCarryCostInput>(ids::kCarryCost, 4),
+    RealField<co::kConvenienceYieldInput>(ids::kConvenienceYield, 4),
+    RadioField(ids::kCall, member::OptionType, 0),
+    RadioField(ids::kPut, member::OptionType, 1),
+    RadioField(ids::kAmerican, member::ExerciseStyle, 0),
+    RadioField(ids::kEuropean, member::ExerciseStyle, 1),
+    RadioField(ids::kRelative, member::Flag<co::kCarryCostMode.number>, commodity::kRelative),
+    RadioField(ids::kAbsolute, member::Flag<co::kCarryCostMode.number>, commodity::kAbsolute),
+    ComboField(ids::kModel),
+    CheckField(ids::kSensitivities),
+    RadioField(ids::kTheoreticalValueMode),
+    RadioField(ids::kImpliedPriceMode),
+    RadioField(ids::kImpliedVolatilityMode),
 };
 
 constexpr ModeSpec kModes[] = {
-    {kTheoreticalValueMode, co::kTheoreticalValue, kTheorWert, 179},
-    {kImpliedPriceMode, co::kImpliedPrice, kKurs, 180},
-    {kImpliedVolatilityMode, co::kImpliedVolatility, kVolatilitaet, 182},
+    {ids::kTheoreticalValueMode, co::kTheoreticalValue, ids::kValue, ids::kValueLabel},
+    {ids::kImpliedPriceMode, co::kImpliedPrice, ids::kSpot, ids::kSpotLabel},
+    {ids::kImpliedVolatilityMode, co::kImpliedVolatility, ids::kVolatility, ids::kVolatilityLabel},
 };
 
 constexpr HelpEntry kHelp[] = {
-    {156, 510}, {157, 710}, {159, 630}, {160, 630}, {161, 630}, {168, 300}, {169, 320},
-    {170, 330}, {171, 335}, {172, 360}, {173, 405}, {181, 500}, {183, 390}, {184, 605},
-    {185, 605}, {187, 600}, {188, 600}, {190, 420}, {192, 425}, {198, 610}, {199, 610},
+    {ids::kModel, 510},
+    {ids::kSensitivities, 710},
+    {ids::kTheoreticalValueMode, 630},
+    {ids::kImpliedPriceMode, 630},
+    {ids::kImpliedVolatilityMode, 630},
+    {ids::kSpot, 300},
+    {ids::kStrike, 320},
+    {ids::kCalculationDate, 330},
+    {ids::kExpiryDate, 335},
+    {ids::kRate, 360},
+    {ids::kValue, 405},
+    {ids::kKind, 500},
+    {ids::kVolatility, 390},
+    {ids::kAmerican, 605},
+    {ids::kEuropean, 605},
+    {ids::kCall, 600},
+    {ids::kPut, 600},
+    {ids::kCarryCost, 420},
+    {ids::kConvenienceYield, 425},
+    {ids::kRelative, 610},
+    {ids::kAbsolute, 610},
 };
 
 const FormDescription kDescription{
@@ -76,16 +73,17 @@ const FormDescription kDescription{
     .modes = kModes,
     .kinds = kCommodityKinds,
     .help = kHelp,
-    .kindComboId = kArt,
-    .modelComboId = kModell,
-    .europeanRadioId = kEuropaeisch,
-    .sensitivitiesCheckId = kSensitivities,
+    .kindComboId = ids::kKind,
+    .modelComboId = ids::kModel,
+    .europeanRadioId = ids::kEuropean,
+    .sensitivitiesCheckId = ids::kSensitivities,
     .instrument = &co::Definition(),
 };
 
-// The carry fields leave room for their "%" captions: 54 units wide, 70 over them.
-constexpr CarryControls kCarry{kRelativ, kAbsolut, kCostOfCarry, kConvenienceYield, 193, 195,
-                               54, 70};
+constexpr CarryControls kCarry{
+    ids::kRelative,          ids::kAbsolute,          ids::kCarryCost,
+    ids::kConvenienceYield,  ids::kCarryCostPercent,  ids::kConvenienceYieldPercent,
+    ids::kRelativeCarryWidth, ids::kAbsoluteCarryWidth};
 
 }  // namespace
 
@@ -96,7 +94,7 @@ void CommodityOptionWindow::LoadFields() {
   CommodityWindow::LoadFields();
   InstrumentState& state = State();
   state.model = co::Definition().loadModel(state);
-  TransferSlot& models = Slot(kModell);
+  TransferSlot& models = Slot(ids::kModel);
   for (const ModelDefinition& model : co::Definition().models) {
     models.items.emplace_back(model.name);
     if (model.code == state.model) models.selected = static_cast<int>(models.items.size()) - 1;
@@ -104,21 +102,21 @@ void CommodityOptionWindow::LoadFields() {
 }
 
 void CommodityOptionWindow::OnFormNotify(int controlId, Notification notification) {
-  if (controlId == kModell) {
+  if (controlId == ids::kModel) {
     // Every notification of the list, a click without a change too.
     ReadModel();
     return;
   }
   if (notification == Notification::Clicked) {
     switch (controlId) {
-      case kCall:
-      case kPut: ClearResult(); return;
-      case kAmerikanisch:
-      case kEuropaeisch:
+      case ids::kCall:
+      case ids::kPut: ClearResult(); return;
+      case ids::kAmerican:
+      case ids::kEuropean:
         ClearResult();
         if (Item(controlId).IsChecked()) {
-          State().exerciseStyle = controlId == kEuropaeisch ? 1 : 0;
-          if (controlId == kEuropaeisch) {
+          State().exerciseStyle = controlId == ids::kEuropean ? 1 : 0;
+          if (controlId == ids::kEuropean) {
             RefreshModelList();
           } else {
             FillModelList();

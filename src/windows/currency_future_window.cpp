@@ -1,6 +1,7 @@
 #include "windows/currency_future_window.h"
 
 #include "instruments/currency_future.h"
+#include "resources/currency_future_ids.h"
 #include "resources/dialog_templates.h"
 #include "windows/currency_kinds.h"
 
@@ -8,29 +9,19 @@ namespace qvk {
 
 namespace {
 
-constexpr int kKurs = 124;
-constexpr int kBerDatum = 118;
-constexpr int kLieferdatum = 120;
-constexpr int kDomesticRate = 122;
-constexpr int kForeignRate = 155;
-constexpr int kTheorWert = 107;
-constexpr int kSensitivitiesCheck = 169;
-constexpr int kTheoreticalValueMode = 162;
-constexpr int kImpliedSpotMode = 163;
-constexpr int kImpliedDomesticRateMode = 164;
-constexpr int kImpliedForeignRateMode = 168;
+using namespace currency_future_dialog;
 
 namespace cf = currency_future;
 
 constexpr FieldDefinition kFields[] = {
-    ComboField(kKindComboId),
-    RealField<cf::kSpotInput>(kKurs, 4),
-    DateField<cf::kCalculationDateInput>(kBerDatum),
-    DateField<cf::kDeliveryDateInput>(kLieferdatum),
+    ComboField(kKind),
+    RealField<cf::kSpotInput>(kSpot, 4),
+    DateField<cf::kCalculationDateInput>(kCalculationDate),
+    DateField<cf::kDeliveryDateInput>(kDeliveryDate),
     RealField<cf::kDomesticRateInput>(kDomesticRate, 4),
     RealField<cf::kForeignRateInput>(kForeignRate, 4),
-    RealField<cf::kForwardRateInput>(kTheorWert, 4),
-    CheckField(kSensitivitiesCheck),
+    RealField<cf::kForwardRateInput>(kValue, 4),
+    CheckField(kSensitivities),
     RadioField(kTheoreticalValueMode),
     RadioField(kImpliedSpotMode),
     RadioField(kImpliedDomesticRateMode),
@@ -38,15 +29,17 @@ constexpr FieldDefinition kFields[] = {
 };
 
 constexpr ModeSpec kModes[] = {
-    {kTheoreticalValueMode, 0, kTheorWert, 121},
-    {kImpliedSpotMode, 1, kKurs, 123},
-    {kImpliedDomesticRateMode, 5, kDomesticRate, 119},
-    {kImpliedForeignRateMode, 6, kForeignRate, 152},
+    {kTheoreticalValueMode, cf::kTheoreticalValue, kValue, kValueLabel},
+    {kImpliedSpotMode, cf::kImpliedSpot, kSpot, kSpotLabel},
+    {kImpliedDomesticRateMode, cf::kImpliedDomesticRate, kDomesticRate, kDomesticRateLabel},
+    {kImpliedForeignRateMode, cf::kImpliedForeignRate, kForeignRate, kForeignRateLabel},
 };
 
 constexpr HelpEntry kHelp[] = {
-    {107, 405}, {118, 330}, {120, 345}, {122, 365}, {124, 300}, {135, 500}, {155, 370},
-    {162, 640}, {163, 640}, {164, 640}, {168, 640}, {169, 710},
+    {kValue, 405},          {kCalculationDate, 330},         {kDeliveryDate, 345},
+    {kDomesticRate, 365},   {kSpot, 300},                    {kKind, 500},
+    {kForeignRate, 370},    {kTheoreticalValueMode, 640},    {kImpliedSpotMode, 640},
+    {kImpliedDomesticRateMode, 640}, {kImpliedForeignRateMode, 640}, {kSensitivities, 710},
 };
 
 const FormDescription kDescription{.dialog = kCurrencyFutureDialog,
@@ -56,7 +49,7 @@ const FormDescription kDescription{.dialog = kCurrencyFutureDialog,
                                    .modes = kModes,
                                    .kinds = kCurrencyKinds,
                                    .help = kHelp,
-                                   .sensitivitiesCheckId = kSensitivitiesCheck,
+                                   .sensitivitiesCheckId = kSensitivities,
                                    .instrument = &cf::Definition()};
 
 }  // namespace

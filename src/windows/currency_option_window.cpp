@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "instruments/currency_option.h"
+#include "resources/currency_option_ids.h"
 #include "resources/dialog_templates.h"
 #include "windows/currency_kinds.h"
 
@@ -11,22 +12,7 @@ namespace qvk {
 
 namespace {
 
-// Controls of the two forms beyond the shared ones.
-constexpr int kUnderlying = 124;  // "Kurs" or "Terminkurs"
-constexpr int kBasis = 116;
-constexpr int kBerDatum = 118;
-constexpr int kVerfalldatum = 120;
-constexpr int kDomesticRate = 122;
-constexpr int kForeignRate = 155;
-constexpr int kVolatility = 154;
-constexpr int kTheorWert = 107;
-constexpr int kCall = 159;
-constexpr int kPut = 160;
-constexpr int kAmerican = 144;
-constexpr int kEuropean = 145;
-constexpr int kTheoreticalValueMode = 111;
-constexpr int kImpliedUnderlyingMode = 112;
-constexpr int kImpliedVolatilityMode = 110;
+using namespace currency_option_dialog;
 
 namespace co = currency_option;
 
@@ -35,21 +21,21 @@ template <bool kWithForeignRate, const InputDefinition& underlying>
 constexpr auto Fields() {
   std::array<FieldDefinition, kWithForeignRate ? 18 : 17> fields{};
   std::size_t n = 0;
-  fields[n++] = ComboField(kKindComboId);
+  fields[n++] = ComboField(kKind);
   fields[n++] = RealField<underlying>(kUnderlying, 4);
-  fields[n++] = RealField<co::kStrikeInput>(kBasis, 4);
-  fields[n++] = DateField<co::kCalculationDateInput>(kBerDatum);
-  fields[n++] = DateField<co::kExpiryDateInput>(kVerfalldatum);
+  fields[n++] = RealField<co::kStrikeInput>(kStrike, 4);
+  fields[n++] = DateField<co::kCalculationDateInput>(kCalculationDate);
+  fields[n++] = DateField<co::kExpiryDateInput>(kExpiryDate);
   fields[n++] = RealField<co::kDomesticRateInput>(kDomesticRate, 4);
   if (kWithForeignRate) fields[n++] = RealField<co::kForeignRateInput>(kForeignRate, 4);
   fields[n++] = RealField<co::kVolatilityInput>(kVolatility, 4);
-  fields[n++] = RealField<co::kOptionValueInput>(kTheorWert, 4);
+  fields[n++] = RealField<co::kOptionValueInput>(kValue, 4);
   fields[n++] = RadioField(kCall, member::OptionType, 0);
   fields[n++] = RadioField(kPut, member::OptionType, 1);
   fields[n++] = RadioField(kAmerican, member::ExerciseStyle, 0);
   fields[n++] = RadioField(kEuropean, member::ExerciseStyle, 1);
-  fields[n++] = ComboField(kModelComboId);
-  fields[n++] = CheckField(kSensitivitiesCheckId);
+  fields[n++] = ComboField(kModel);
+  fields[n++] = CheckField(kSensitivities);
   fields[n++] = RadioField(kTheoreticalValueMode);
   fields[n++] = RadioField(kImpliedUnderlyingMode);
   fields[n++] = RadioField(kImpliedVolatilityMode);
@@ -57,16 +43,19 @@ constexpr auto Fields() {
 }
 
 constexpr ModeSpec kModes[] = {
-    {kTheoreticalValueMode, 0, kTheorWert, 121},
-    {kImpliedUnderlyingMode, 1, kUnderlying, 123},
-    {kImpliedVolatilityMode, 2, kVolatility, 153},
+    {kTheoreticalValueMode, co::kTheoreticalValue, kValue, kValueLabel},
+    {kImpliedUnderlyingMode, co::kImpliedUnderlying, kUnderlying, kUnderlyingLabel},
+    {kImpliedVolatilityMode, co::kImpliedVolatility, kVolatility, kVolatilityLabel},
 };
 
 constexpr auto kSpotRateFields = Fields<true, co::kSpotInput>();
 constexpr HelpEntry kSpotRateHelp[] = {
-    {101, 510}, {105, 710}, {107, 405}, {110, 628}, {111, 628}, {112, 628}, {116, 325},
-    {118, 330}, {120, 335}, {122, 365}, {124, 300}, {135, 500}, {144, 605}, {145, 605},
-    {154, 395}, {155, 370}, {159, 600}, {160, 600},
+    {kModel, 510},         {kSensitivities, 710},   {kValue, 405},
+    {kImpliedVolatilityMode, 628}, {kTheoreticalValueMode, 628}, {kImpliedUnderlyingMode, 628},
+    {kStrike, 325},        {kCalculationDate, 330}, {kExpiryDate, 335},
+    {kDomesticRate, 365},  {kUnderlying, 300},      {kKind, 500},
+    {kAmerican, 605},      {kEuropean, 605},        {kVolatility, 395},
+    {kForeignRate, 370},   {kCall, 600},            {kPut, 600},
 };
 const FormDescription kSpotRateDescription{.dialog = kCurrencyOptionDialog,
                                            .module = kCurrencyModule,
@@ -80,9 +69,12 @@ const FormDescription kSpotRateDescription{.dialog = kCurrencyOptionDialog,
 
 constexpr auto kForwardRateFields = Fields<false, forward_rate_option::kForwardRateInput>();
 constexpr HelpEntry kForwardRateHelp[] = {
-    {101, 510}, {105, 710}, {107, 405}, {110, 629}, {111, 629}, {112, 629},
-    {116, 325}, {118, 330}, {120, 335}, {122, 365}, {124, 318}, {135, 500},
-    {144, 605}, {145, 605}, {154, 395}, {159, 600}, {160, 600},
+    {kModel, 510},         {kSensitivities, 710},   {kValue, 405},
+    {kImpliedVolatilityMode, 629}, {kTheoreticalValueMode, 629}, {kImpliedUnderlyingMode, 629},
+    {kStrike, 325},        {kCalculationDate, 330}, {kExpiryDate, 335},
+    {kDomesticRate, 365},  {kUnderlying, 318},      {kKind, 500},
+    {kAmerican, 605},      {kEuropean, 605},        {kVolatility, 395},
+    {kCall, 600},          {kPut, 600},
 };
 const FormDescription kForwardRateDescription{.dialog = kCurrencyForwardRateDialog,
                                               .module = kCurrencyModule,
@@ -111,12 +103,12 @@ bool CurrencyOptionWindowBase::ValidateInputs() {
 
 void CurrencyOptionWindowBase::OnLeftButtonDown(int controlId) {
   // Even a click that leaves the model as it was counts as a choice of the model.
-  if (controlId == kModelComboId) ReadModel();
+  if (controlId == kModel) ReadModel();
   InstrumentWindow::OnLeftButtonDown(controlId);
 }
 
 void CurrencyOptionWindowBase::OnFormNotify(int controlId, Notification notification) {
-  if (controlId == kModelComboId) {
+  if (controlId == kModel) {
     ReadModel();
     return;
   }

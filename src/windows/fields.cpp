@@ -52,6 +52,12 @@ void FormField::OnCharacter(char32_t character) { PassOn(character); }
 
 void FormField::OnFocusGained(int /*previousId*/) {}
 
+void FormField::ClearResultOnFocus(int previousId) const {
+  // The focus coming back from a result field that refused it is no new input: the result
+  // stays, so that it can be selected and copied.
+  if (previousId == 0 || previousId != form_.ResultFieldId()) form_.ClearResult();
+}
+
 void FormField::SelectFirstCharacters() const {
   Window().SetSelection({0, std::min(Length(Window()), kSelectLength)});
 }
@@ -139,7 +145,7 @@ void RealEdit::OnFocusGained(int previousId) {
     form_.GetDialog().SetFocus(previousId);
     return;
   }
-  form_.ClearResult();
+  ClearResultOnFocus(previousId);
   SelectFirstCharacters();
 }
 
@@ -260,8 +266,8 @@ void DateEdit::OnCharacter(char32_t character) {
   }
 }
 
-void DateEdit::OnFocusGained(int /*previousId*/) {
-  form_.ClearResult();
+void DateEdit::OnFocusGained(int previousId) {
+  ClearResultOnFocus(previousId);
   SelectFirstCharacters();
 }
 

@@ -42,6 +42,9 @@ class FormField {
   void SelectFirstCharacters() const;
 
  protected:
+  // Gaining the focus clears a shown result, unless the focus comes back from the result
+  // field.
+  void ClearResultOnFocus(int previousId) const;
   // Lets the control take the character as if the field were not there.
   void PassOn(char32_t character) const { Window().TypeCharacter(character); }
   // Shows the error box of the field (caption, the string messageId or fallback), then focuses

@@ -77,7 +77,7 @@ struct FormDescription {
   // The closed-form model of the default model list (model 0), beside the approximation.
   std::string_view closedFormModel = "Garman-Kohlhagen-Modell";
   // Day counts beside the date fields, updated as the user types.
-  std::span<const DayCountDisplay> dayCounts;
+  std::span<const DayCountDisplay> dayCounts{};
   // What the form's record means: its checks across fields and its valuation (the default
   // CalculateResult and CalculateSensitivities call it).
   const InstrumentDefinition* instrument = nullptr;
@@ -222,6 +222,8 @@ class InstrumentWindow : public DialogEvents {
   // The model list in the exchange buffer: the models of the form's instrument, with the one
   // its definition chooses for the state selected (and kept in the state).
   void LoadModelList();
+  // The model of the item selected in the exchange buffer's model list into the state.
+  void StoreModelList();
   // Whether the form has the iterations scroll bar 165, and showing or hiding it with its
   // caption and count.
   bool HasIterations() const;

@@ -99,5 +99,34 @@ TEST_F(BondScreenshots, TheBondFormWithoutAYield) {
   EXPECT_TRUE(Edit(173)->text().isEmpty());
 }
 
+TEST_F(BondScreenshots, TheOptionOnABondFuture) {
+  QtMessageBoxes boxes;
+  Open(&boxes);
+  boxes.SetOwner(frame_.get());
+  frame_->MenuAction(101)->trigger();
+  QTest::qWait(50);
+  ChooseKind(4);  // "Option auf Future"
+  ASSERT_EQ(FormDialog().Template().name, "QVK_RENTEN_OF");
+  SavePicture(WindowPicture(*frame_), "bond_future_option_empty");
+
+  Fill(124, "98,5");
+  Fill(116, "100");
+  Fill(118, "01.03.1993");
+  Fill(120, "01.09.1993");
+  Fill(122, "7");
+  Fill(114, "8");
+  QTest::mouseClick(Widget(105), Qt::LeftButton);
+  ClickInto(124);
+  Key(Qt::Key_Return);
+  EXPECT_FALSE(Edit(107)->text().isEmpty());
+  EXPECT_TRUE(FormDialog().Find(210)->IsVisible());
+  QTest::qWait(50);
+  SavePicture(WindowPicture(*frame_), "bond_future_option_sensitivities");
+
+  Fill(120, "01.03.1993");  // expired
+  EXPECT_TRUE(PhotographModal(*frame_, "bond_future_option_validation",
+                              [&] { QTest::mouseClick(Widget(500), Qt::LeftButton); }));
+}
+
 }  // namespace
 }  // namespace qvk

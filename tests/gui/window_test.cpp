@@ -367,6 +367,12 @@ TEST_F(WindowTest, ResultsAreCopiedForASpreadsheet) {
   EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Theor. Wert\t58,19\n"));
   EXPECT_TRUE(qobject_cast<QLabel*>(Widget(213))->textInteractionFlags() &
               Qt::TextSelectableByMouse);
+  // A click into the result field keeps the result, and its text can be selected there,
+  // though the field takes no focus.
+  QTest::mouseDClick(Widget(107), Qt::LeftButton);
+  EXPECT_EQ(Edit(107)->text(), "58,19");
+  EXPECT_FALSE(Edit(107)->selectedText().isEmpty());
+  EXPECT_NE(FormDialog().FocusedId(), 107);
 }
 
 TEST_F(WindowTest, TheStatusLineAndTheDaysToExpiry) {

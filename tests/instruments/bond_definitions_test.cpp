@@ -92,12 +92,9 @@ TEST(BondDefinitions, DateChecksOfTheOptionNameTheExpiry) {
     DayNumber maturity;
     int messageId;  // 0: passes
   } cases[] = {
-      {calculation, calculation + 400, 42},
-      {calculation + 9132, calculation + 9200, 45},
-      {calculation + 9131, calculation + 9131, 0},
-      {calculation + 400, calculation + 399, 40},
-      {calculation + 400, calculation + 91257, 41},
-      {calculation + 400, calculation + 91256, 0},
+      {calculation, calculation + 400, 42},         {calculation + 9132, calculation + 9200, 45},
+      {calculation + 9131, calculation + 9131, 0},  {calculation + 400, calculation + 399, 40},
+      {calculation + 400, calculation + 91257, 41}, {calculation + 400, calculation + 91256, 0},
   };
   for (const auto& c : cases) {
     InstrumentState state = OptionState(0);
@@ -138,7 +135,8 @@ TEST(BondDefinitions, AnImpliedValueWithoutASolutionFailsWithNoSolution) {
     InstrumentState put = OptionState(model, 1);
     bo::kOptionValue.Of(put) = 200000.0;
     EXPECT_EQ(Failure(bo::Definition(), put, bo::kImpliedPrice, result),
-              CalculationFailure::NoSolution) << result;
+              CalculationFailure::NoSolution)
+        << result;
     InstrumentState option = OptionState(model);
     // Nor does any volatility make it worth less than its value without any.
     bo::kOptionValue.Of(option) = 1.0;

@@ -14,7 +14,7 @@ TEST(DialogTemplates, EveryControlHasItsOwnIdAndLiesInsideTheDialog) {
   EXPECT_EQ(FindDialogTemplate("QVK_UNBEKANNT"), nullptr);
   for (const char* name : {"QVK_AKTIEN_OPTION", "QVK_WAREN_FUTURE", "QVK_WAREN_OPTION",
                            "QVK_DEVISEN_OPTION", "QVK_DEVISEN_TERMIN", "QVK_DEVISEN_FUTURE",
-                           "QVK_RENTEN_OPTION", "QVK_RENTEN_ANLEIHE", "QVK_DATEI_LADEN",
+                           "QVK_RENTEN_OPTION", "QVK_RENTEN_ANLEIHE", "QVK_RENTEN_OF", "QVK_DATEI_LADEN",
                            "QVK_DATEI_SICHERN", "QVK_DATEI_LOESCHEN", "QVK_DATEI_UM",
                            "QVK_UMBENENNEN"}) {
     SCOPED_TRACE(name);
@@ -79,7 +79,9 @@ TEST(DialogTemplates, TheCurrencyFormsHaveTheirControls) {
       const ControlTemplate* c = form.dialog->Find(e.id);
       ASSERT_NE(c, nullptr) << e.id;
       EXPECT_EQ(c->controlClass, e.controlClass) << e.id;
-      if (*e.text != 0) EXPECT_EQ(c->text, e.text) << e.id;
+      if (*e.text != 0) {
+        EXPECT_EQ(c->text, e.text) << e.id;
+      }
     }
     for (int id = 200; id <= 215; id += id == 205 ? 5 : 1) {
       ASSERT_NE(form.dialog->Find(id), nullptr) << id;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "platform/headless/headless_frame.h"
@@ -440,6 +441,9 @@ TEST_F(MainWindowTest, SecondInstanceIsRefused) {
   const std::filesystem::path lockFile = directory_ / "qvk.lock";
   const auto first = InstanceLock::Acquire(lockFile);
   ASSERT_TRUE(first.has_value());
+  // The running instance is called: the lock file's time moves on.
+  const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+  std::filesystem::last_write_time(lockFile, longAgo);
 
   bool loopRan = false;
   ApplicationSetup setup{{},         {frame_, platform_, platform_, platform_},
@@ -455,6 +459,7 @@ TEST_F(MainWindowTest, SecondInstanceIsRefused) {
             "Das Programm Zandorix kann nicht mehrmals gleichzeitig ausgeführt werden.");
   EXPECT_EQ(platform_.Messages()[0].caption, "Fehler bei der Programmausführung");
   EXPECT_EQ(platform_.Messages()[0].icon, MessageIcon::Exclamation);
+  EXPECT_GT(std::filesystem::last_write_time(lockFile), longAgo);
 }
 
 TEST_F(MainWindowTest, ApplicationRunsTheLoopWhenAlone) {

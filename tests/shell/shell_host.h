@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "engine/calendar.h"
+#include "engine/number_text.h"
 #include "platform/headless/headless_frame.h"
 #include "platform/headless/user_driver.h"
 #include "shell/instrument_forms.h"
 #include "shell/main_window.h"
-#include "engine/number_text.h"
 
 namespace qvk {
 

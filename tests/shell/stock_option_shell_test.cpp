@@ -101,6 +101,17 @@ TEST_F(StockOptionShellTest, TheStockKindsShareTheirValues) {
   EXPECT_EQ(state_.reals[4], 1.5);
 }
 
+TEST_F(StockOptionShellTest, TheStockOptionOnAFutureStaysInItsModule) {
+  // The commodity module names the same dialog for its option on a future; the stock form is
+  // not the one it gets.
+  frame_.ChooseMenuItem(103);
+  User().Choose(181, "Option auf Future");  // the "Art" list of the commodity option
+  frame_.PumpPostedCommands();
+  EXPECT_EQ(state_.module, 2);
+  EXPECT_TRUE(frame_.IsChecked(103));
+  EXPECT_FALSE(frame_.IsChecked(100));
+}
+
 TEST_F(StockOptionShellTest, F1HelpOnTheFocusedFieldAndEditCommands) {
   UserDriver user = User();
   user.Click(116);

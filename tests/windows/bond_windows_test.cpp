@@ -15,10 +15,12 @@ namespace {
 
 constexpr std::string_view kErrorCaption = "Fehlermeldung im Zandorix";
 const std::vector<std::string> kBondKindTexts = {
-    "Option",           "Future/Forward",    "Future (fikt. Anleihe)",
-    "Future-Abrechnung", "Option auf Future", "Anleihe"};
+    "Option", "Future/Forward", "Future (fikt. Anleihe)", "Future-Abrechnung", "Option auf Future",
+    "Anleihe"};
 
-double Number(const std::string& text) { return ParseReal(text); }
+double Number(const std::string& text) {
+  return ParseReal(text);
+}
 
 std::vector<std::string> Items(const Control& combo) {
   std::vector<std::string> items;
@@ -58,8 +60,7 @@ struct BondFormTest : ::testing::Test {
       form.platform.Clipboard() = "abc";
       form[field.id].RunEditOperation(field.date ? EditOperation::Clear : EditOperation::Paste);
       form.Start();
-      ExpectMessage(field.messageId, field.date ? "ungültiges Datum" : "Ungültiger Wert",
-                    field.id);
+      ExpectMessage(field.messageId, field.date ? "ungültiges Datum" : "Ungültiger Wert", field.id);
       form.Enter(field.id, good);
     }
   }
@@ -134,8 +135,7 @@ TEST_F(BondForm, APriceAboveTheUndiscountedValueHasNoYield) {
 TEST_F(BondForm, TheCouponFrequencyChangesThePriceAndClearsIt) {
   EnterReferenceCase();
   form.Start();
-  for (const auto& [radio, price] :
-       {std::pair<int, const char*>{188, "104,23"}, {189, "104,73"}}) {
+  for (const auto& [radio, price] : {std::pair<int, const char*>{188, "104,23"}, {189, "104,73"}}) {
     form.user->Click(radio);
     EXPECT_EQ(form.Text(124), "");
     form.Start();
@@ -205,8 +205,15 @@ TEST_F(BondForm, TheImpliedYieldModeComesBackWithTheRecord) {
 }
 
 TEST_F(BondForm, HelpNamesTheContextOfTheFocusedControl) {
-  ExpectHelp({{118, 330}, {135, 500}, {159, 660}, {161, 660}, {173, 385}, {176, 350},
-              {184, 375}, {188, 615}, {500, 810}});
+  ExpectHelp({{118, 330},
+              {135, 500},
+              {159, 660},
+              {161, 660},
+              {173, 385},
+              {176, 350},
+              {184, 375},
+              {188, 615},
+              {500, 810}});
   form.user->Click(161);  // the result field 124 takes no focus in the price mode
   ExpectHelp({{124, 315}});
 }
@@ -313,7 +320,7 @@ TEST_F(BondOptionForm, DateRulesAreShownOnTheExpiry) {
   } cases[] = {
       {"expiry", 120, "01.03.1993", 42},
       {"expiry", 120, Date(calculation + 9132), 45},
-      {"expiry", 120, Date(calculation + 9131), 40},  // after the bond's maturity
+      {"expiry", 120, Date(calculation + 9131), 40},   // after the bond's maturity
       {"maturity", 187, Date(calculation + 9131), 0},  // on the expiry
       {"maturity", 187, Date(calculation + 91257), 41},
       {"maturity", 187, Date(calculation + 91256), 0},
@@ -371,9 +378,11 @@ TEST_F(BondOptionForm, TheKindListLeadsToEveryBondForm) {
   EXPECT_TRUE(form.host.IsModuleChecked(101));
   form.user->Choose(kKindComboId, "Option");
   EXPECT_EQ(form.host.TakePostedCommand(), 0);
-  const std::pair<const char*, int> choices[] = {
-      {"Future/Forward", 1}, {"Future (fikt. Anleihe)", 2}, {"Future-Abrechnung", 5},
-      {"Option auf Future", 3}, {"Anleihe", 4}};
+  const std::pair<const char*, int> choices[] = {{"Future/Forward", 1},
+                                                 {"Future (fikt. Anleihe)", 2},
+                                                 {"Future-Abrechnung", 5},
+                                                 {"Option auf Future", 3},
+                                                 {"Anleihe", 4}};
   for (const auto& [text, kind] : choices) {
     form.user->Choose(kKindComboId, text);
     EXPECT_EQ(form.state.kind, kind) << text;
@@ -392,7 +401,8 @@ TEST_F(BondOptionForm, TheStateOutlivesTheFormAndComesBack) {
   EXPECT_EQ(form.state.module, 1);
   EXPECT_EQ(form.state.reals[10], -1.0);  // reset, but module and kind kept
 
-  form.state.reals = {102, -1, -1, -1, -1, -1, -1, -1, -1, 103, 100000, 8, -1, 2064.3878, 6, -1, 7, -1};
+  form.state.reals = {102, -1,     -1, -1, -1,        -1, -1, -1, -1,
+                      103, 100000, 8,  -1, 2064.3878, 6,  -1, 7,  -1};
   form.state.calculationDate = DateToDayNumber(1, 3, 1993);
   form.state.date3 = DateToDayNumber(1, 3, 1994);
   form.state.date4 = DateToDayNumber(15, 7, 2002);
@@ -421,9 +431,23 @@ TEST_F(BondOptionForm, TheStateOutlivesTheFormAndComesBack) {
 
 TEST_F(BondOptionForm, HelpNamesTheContextOfTheFocusedControl) {
   form.user->Click(160);  // its result field 124 takes no focus
-  ExpectHelp({{107, 405}, {116, 320}, {118, 330}, {120, 335}, {135, 500}, {156, 510},
-              {157, 710}, {160, 627}, {169, 605}, {172, 600}, {173, 360}, {174, 400},
-              {179, 615}, {182, 310}, {184, 375}, {187, 350}, {500, 810}});
+  ExpectHelp({{107, 405},
+              {116, 320},
+              {118, 330},
+              {120, 335},
+              {135, 500},
+              {156, 510},
+              {157, 710},
+              {160, 627},
+              {169, 605},
+              {172, 600},
+              {173, 360},
+              {174, 400},
+              {179, 615},
+              {182, 310},
+              {184, 375},
+              {187, 350},
+              {500, 810}});
 }
 
 }  // namespace

@@ -376,6 +376,37 @@ TEST_F(StockOptionForm, AnImpliedVolatilityWithoutASolutionShowsString120) {
   EXPECT_NEAR(FieldNumber(form.Text(114)), 25.38, 0.01);
 }
 
+// The checks across fields run on a copy: a failed one leaves the record as it was.
+TEST_F(StockOptionForm, AFailedCheckChangesNothingInTheRecord) {
+  EnterReferenceCase();
+  form.Start();
+  const InstrumentState before = form.state;
+  form.Enter(124, "600");
+  form.Enter(120, "10.11.1991");
+  form.Start();
+  ExpectMessage(42, "Fehlermeldung im Zandorix", 120);
+  EXPECT_EQ(form.state.reals, before.reals);
+  EXPECT_EQ(form.state.date3, before.date3);
+}
+
+// A record from a file may hold any day number: the form shows what it can and the
+// calculation fails with its message instead of reaching date arithmetic.
+TEST_F(StockOptionForm, DayNumbersOutsideTheCalendarInARecord) {
+  for (const DayNumber bad : {-2, kLastDay + 1, 2147483647}) {
+    SCOPED_TRACE(bad);
+    form.form.reset();
+    form.state.reals = {550, -1, -1, -1, -1, -1, -1, -1, -1, 500, -1, -1, -1, -1, 25.38, 0, 10.505, -1};
+    form.state.calculationDate = DateToDayNumber(10, 11, 1991);
+    form.state.date3 = bad;
+    form.state.exerciseStyle = 1;
+    form.Build();
+    form.Start();
+    ASSERT_EQ(form.Messages().size(), 1u);
+    form.platform.ClearMessages();
+    EXPECT_EQ(form.Text(107), "");
+  }
+}
+
 TEST_F(StockOptionForm, ChoosingAnotherKindKeepsTheValuesAndAsksForItsForm) {
   form.Enter(124, "500");
   form.user->Choose(kKindComboId, "Option");
@@ -466,6 +497,9 @@ TEST_F(StockOptionForm, TheResultTextHoldsCaptionsAndValuesTabSeparated) {
   EnterReferenceCase();
   form.Start();
   EXPECT_EQ(form.Window().ResultText(), "Theor. Wert\t58,19\n");
+  // A click into the result field, which passes the focus back, keeps the result.
+  form.user->Click(107);
+  EXPECT_EQ(form.Text(107), "58,19");
   form.user->Click(kSensitivitiesCheckId);
   form.Start();
   EXPECT_EQ(form.Window().ResultText(),

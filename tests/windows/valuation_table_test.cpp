@@ -28,10 +28,14 @@
 #include "form_host.h"
 #include "instruments/instrument.h"
 #include "instruments/stock_option.h"
+#include "resources/commodity_future_ids.h"
+#include "resources/commodity_option_ids.h"
 #include "resources/stock_option_ids.h"
 #include "resources/string_table.h"
+#include "windows/bond_future_option_window.h"
 #include "windows/bond_option_window.h"
 #include "windows/bond_window.h"
+#include "windows/commodity_future_option_window.h"
 #include "windows/commodity_future_window.h"
 #include "windows/commodity_option_window.h"
 #include "windows/currency_future_option_window.h"
@@ -208,8 +212,10 @@ struct CommodityCarry {
 };
 
 const CommodityCarry kCommodityCarries[] = {
-    {"relative carries", 120, 198, "2", "1", true, 0.02, 0.01},
-    {"absolute carries", 121, 199, "8", "3", false, 8.0, 3.0},
+    {"relative carries", commodity_future_dialog::kRelative, commodity_option_dialog::kRelative,
+     "2", "1", true, 0.02, 0.01},
+    {"absolute carries", commodity_future_dialog::kAbsolute, commodity_option_dialog::kAbsolute,
+     "8", "3", false, 8.0, 3.0},
 };
 
 // Types the pairs, except into the mode's result field.
@@ -221,6 +227,7 @@ void EnterAllBut(BasicFormHost& form, int resultField,
 }
 
 std::vector<ValuationRow> CommodityFutureRows() {
+  using namespace commodity_future_dialog;
   struct Mode {
     int radio;
     int resultField;
@@ -239,12 +246,12 @@ std::vector<ValuationRow> CommodityFutureRows() {
     };
     for (const Mode& mode : modes) {
       CommodityFutureInputs in;
-      in.spot = mode.resultField == 102 ? kEmptyReal : 380.0;
-      in.futurePrice = mode.resultField == 106 ? kEmptyReal : 407.5;
-      in.rate = mode.resultField == 105 ? kEmptyReal / 100 : 0.06;
-      in.carryCost = mode.resultField == 114 ? kEmptyReal / carryScale : carry.carryCostValue;
+      in.spot = mode.resultField == kSpot ? kEmptyReal : 380.0;
+      in.futurePrice = mode.resultField == kValue ? kEmptyReal : 407.5;
+      in.rate = mode.resultField == kRate ? kEmptyReal / 100 : 0.06;
+      in.carryCost = mode.resultField == kCarryCost ? kEmptyReal / carryScale : carry.carryCostValue;
       in.convenienceYield =
-          mode.resultField == 116 ? kEmptyReal / carryScale : carry.convenienceYieldValue;
+          mode.resultField == kConvenienceYield ? kEmptyReal / carryScale : carry.convenienceYieldValue;
       in.calculationDate = DateToDayNumber(1, 3, 1993);
       in.deliveryDate = DateToDayNumber(1, 3, 1994);
       in.carryCostIsRate = in.convenienceYieldIsRate = carry.relative;
@@ -260,10 +267,10 @@ std::vector<ValuationRow> CommodityFutureRows() {
         EnterAllBut(form, mode.resultField,
                     {{102, "380"}, {103, "01.03.1993"}, {104, "01.03.1994"}, {105, "6"},
                      {106, "407,5"}, {114, carry.carryCost}, {116, carry.convenienceYield}});
-        if (mode.radio == 124) form.user->Click(123);
+        if (mode.radio == kTheoreticalValueMode) form.user->Click(kSensitivities);
       };
       row.direct = [=] { return mode.operation(in) * mode.scale; };
-      if (mode.radio == 124) {
+      if (mode.radio == kTheoreticalValueMode) {
         row.directSensitivities = [=](Sensitivities& s) { CommodityFutureSensitivities(in, s); };
       }
       rows.push_back(std::move(row));
@@ -273,6 +280,7 @@ std::vector<ValuationRow> CommodityFutureRows() {
 }
 
 std::vector<ValuationRow> CommodityOptionRows() {
+  using namespace commodity_option_dialog;
   struct Model {
     const char* name;
     double (*value)(const CommodityOptionInputs&);
@@ -291,13 +299,15 @@ std::vector<ValuationRow> CommodityOptionRows() {
   for (const CommodityCarry& carry : kCommodityCarries) {
     for (const Model& model : models) {
       for (bool put : {false, true}) {
-        for (const auto& [radio, resultField] : {std::pair{159, 173}, {160, 168}, {161, 183}}) {
+        for (const auto& [radio, resultField] :
+             {std::pair{kTheoreticalValueMode, kValue}, {kImpliedPriceMode, kSpot},
+              {kImpliedVolatilityMode, kVolatility}}) {
           CommodityOptionInputs in;
           in.optionType = put ? OptionType::Put : OptionType::Call;
-          in.spot = resultField == 168 ? kEmptyReal : 380.0;
+          in.spot = resultField == kSpot ? kEmptyReal : 380.0;
           in.strike = 400.0;
-          in.volatility = resultField == 183 ? kEmptyReal / 100 : 0.18;
-          in.optionValue = resultField == 173 ? kEmptyReal : 27.5;
+          in.volatility = resultField == kVolatility ? kEmptyReal / 100 : 0.18;
+          in.optionValue = resultField == kValue ? kEmptyReal : 27.5;
           in.rate = 0.06;
           in.carryCost = carry.carryCostValue;
           in.convenienceYield = carry.convenienceYieldValue;
@@ -311,7 +321,7 @@ std::vector<ValuationRow> CommodityOptionRows() {
           row.resultFieldId = resultField;
           row.decimals = 4;
           row.enter = [=, radio = radio, resultField = resultField](BasicFormHost& form) {
-            if (put) form.user->Click(188);
+            if (put) form.user->Click(kPut);
             form.user->Click(carry.optionRadio);
             form.user->Click(radio);
             EnterAllBut(form, resultField,
@@ -319,14 +329,14 @@ std::vector<ValuationRow> CommodityOptionRows() {
                          {172, "6"}, {183, "18"}, {173, "27,5"}, {190, carry.carryCost},
                          {192, carry.convenienceYield}});
             form.user->Choose(156, model.name);
-            if (radio == 159) form.user->Click(157);
+            if (radio == kTheoreticalValueMode) form.user->Click(kSensitivities);
           };
           switch (radio) {
-            case 159: row.direct = [=] { return model.value(in); }; break;
-            case 160: row.direct = [=] { return model.impliedPrice(in); }; break;
+            case kTheoreticalValueMode: row.direct = [=] { return model.value(in); }; break;
+            case kImpliedPriceMode: row.direct = [=] { return model.impliedPrice(in); }; break;
             default: row.direct = [=] { return model.impliedVolatility(in) * 100; }; break;
           }
-          if (radio == 159) {
+          if (radio == kTheoreticalValueMode) {
             row.directSensitivities = [=](Sensitivities& s) { model.sensitivities(in, s); };
           }
           rows.push_back(std::move(row));
@@ -787,7 +797,11 @@ std::vector<ValuationRow> AllRows() {
                      FutureOptionRows("option on a stock future",
                                       &ConstructForm<StockFutureOptionWindow>),
                      FutureOptionRows("option on a currency future",
-                                      &ConstructForm<CurrencyFutureOptionWindow>)}) {
+                                      &ConstructForm<CurrencyFutureOptionWindow>),
+                     FutureOptionRows("option on a commodity future",
+                                      &ConstructForm<CommodityFutureOptionWindow>),
+                     FutureOptionRows("option on a bond future",
+                                      &ConstructForm<BondFutureOptionWindow>)}) {
     rows.insert(rows.end(), more.begin(), more.end());
   }
   return rows;
