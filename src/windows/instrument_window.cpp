@@ -700,6 +700,15 @@ void InstrumentWindow::LoadModelList() {
   }
 }
 
+void InstrumentWindow::StoreModelList() {
+  const TransferSlot& models = Slot(description_.modelComboId);
+  if (models.selected < 0 || models.selected >= static_cast<int>(models.items.size())) return;
+  const std::string& name = models.items[static_cast<std::size_t>(models.selected)];
+  for (const ModelDefinition& model : description_.instrument->models) {
+    if (model.name == name) State().model = model.code;
+  }
+}
+
 void InstrumentWindow::ShowIterations(bool shown) {
   if (!HasIterations()) return;
   SetVisible({kIterationsScrollId, kIterationsCaptionId, kIterationsTextId}, shown);

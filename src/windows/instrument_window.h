@@ -225,6 +225,8 @@ class InstrumentWindow : public DialogEvents {
   // The model list in the exchange buffer: the models of the form's instrument, with the one
   // its definition chooses for the state selected (and kept in the state).
   void LoadModelList();
+  // The model of the item selected in the exchange buffer's model list into the state.
+  void StoreModelList();
   // Whether the form has the iterations scroll bar 165, and showing or hiding it with its
   // caption and count.
   bool HasIterations() const;

@@ -102,23 +102,12 @@ StockFutureOptionWindow::StockFutureOptionWindow(const FormContext& context,
 
 void StockFutureOptionWindow::LoadFields() {
   InstrumentWindow::LoadFields();
-  InstrumentState& state = State();
-  state.model = Description().instrument->loadModel(state);
-  TransferSlot& models = Slot(ids::kModel);
-  for (const ModelDefinition& model : Description().instrument->models) {
-    models.items.emplace_back(model.name);
-    if (model.code == state.model) models.selected = static_cast<int>(models.items.size()) - 1;
-  }
+  LoadModelList();
 }
 
 void StockFutureOptionWindow::StoreFields() {
   InstrumentWindow::StoreFields();
-  const TransferSlot& models = Slot(ids::kModel);
-  if (models.selected < 0 || models.selected >= static_cast<int>(models.items.size())) return;
-  const std::string& name = models.items[static_cast<std::size_t>(models.selected)];
-  for (const ModelDefinition& model : Description().instrument->models) {
-    if (model.name == name) State().model = model.code;
-  }
+  StoreModelList();
 }
 
 void StockFutureOptionWindow::OnFormNotify(int controlId, Notification notification) {

@@ -129,11 +129,7 @@ void StockOptionWindow::LoadFields() {
 
 void StockOptionWindow::StoreFields() {
   InstrumentWindow::StoreFields();
-  const TransferSlot& models = Slot(kModelComboId);
-  if (models.selected >= 0 && models.selected < static_cast<int>(models.items.size())) {
-    const int code = ModelCode(models.items[static_cast<std::size_t>(models.selected)]);
-    if (code >= 0) State().model = static_cast<std::uint8_t>(code);
-  }
+  StoreModelList();
 }
 
 void StockOptionWindow::SetupForm() {

@@ -6,12 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "platform/headless/headless_frame.h"
 #include "resources/dialog_templates.h"
 #include "shell/application.h"
 #include "shell/instance_lock.h"
+#include "storage/file_size_limit.h"
 #include "state/instrument_codes.h"
 
 namespace qvk {
@@ -374,6 +376,26 @@ TEST_F(MainWindowTest, DefaultsThatCannotBeWrittenAreReportedAtTheEnd) {
   EXPECT_EQ(platform_.Messages()[0].icon, MessageIcon::Information);
 }
 
+// On a full disk the end says so, and the next start still finds the last record written.
+TEST_F(MainWindowTest, DefaultsThatCannotBeWrittenKeepTheLastOnes) {
+  Open();
+  state_.iterations = 45;
+  window_.reset();
+  state_.Reset(150000);
+  Open();
+  state_.iterations = 20;
+  {
+    FileSizeLimit full(100);
+    window_.reset();
+  }
+  ASSERT_EQ(platform_.Messages().size(), 1u);
+  EXPECT_EQ(platform_.Messages()[0].text,
+            "Die Datei 'default.qvk' konnte zwar geöffnet, aber nicht geschrieben werden.");
+  state_.Reset(150000);
+  Open();
+  EXPECT_EQ(state_.iterations, 45);
+}
+
 // Opening a FIFO for reading or writing would wait for the other end forever.
 TEST_F(MainWindowTest, ADefaultsFileThatIsAFifoNeitherHangsTheStartNorTheEnd) {
   ASSERT_EQ(mkfifo((directory_ / "default.qvk").c_str(), 0600), 0);
@@ -419,6 +441,9 @@ TEST_F(MainWindowTest, SecondInstanceIsRefused) {
   const std::filesystem::path lockFile = directory_ / "qvk.lock";
   const auto first = InstanceLock::Acquire(lockFile);
   ASSERT_TRUE(first.has_value());
+  // The running instance is called: the lock file's time moves on.
+  const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+  std::filesystem::last_write_time(lockFile, longAgo);
 
   bool loopRan = false;
   ApplicationSetup setup{{},         {frame_, platform_, platform_, platform_},
@@ -434,6 +459,7 @@ TEST_F(MainWindowTest, SecondInstanceIsRefused) {
             "Das Programm Zandorix kann nicht mehrmals gleichzeitig ausgeführt werden.");
   EXPECT_EQ(platform_.Messages()[0].caption, "Fehler bei der Programmausführung");
   EXPECT_EQ(platform_.Messages()[0].icon, MessageIcon::Exclamation);
+  EXPECT_GT(std::filesystem::last_write_time(lockFile), longAgo);
 }
 
 TEST_F(MainWindowTest, ApplicationRunsTheLoopWhenAlone) {
