@@ -1,6 +1,8 @@
 # qvk_layer(NAME [DIR dir] [DEPENDS targets...])
 # Declares the library qvk_NAME from every .cpp below src/NAME (or DIR). Headers are included
 # by their path below src/ ("engine/calendar.h") or below the project root ("resources/...").
+# A layer's files include only headers of the layers it depends on (the test LayerOrder checks
+# it).
 function(qvk_layer name)
   cmake_parse_arguments(L "" "DIR" "DEPENDS" ${ARGN})
   if(NOT L_DIR)
@@ -8,13 +10,18 @@ function(qvk_layer name)
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${L_DIR}/*.cpp)
   set(deps)
+  set(layer_deps)
   foreach(dep IN LISTS L_DEPENDS)
     if(dep MATCHES "::")
       list(APPEND deps ${dep})
     else()
       list(APPEND deps qvk_${dep})
+      list(APPEND layer_deps ${dep})
     endif()
   endforeach()
+  # For the layer check (cmake/CheckLayers.cmake): name=dir=dependencies.
+  list(JOIN layer_deps "," joined)
+  set_property(GLOBAL APPEND PROPERTY QVK_LAYERS "${name}=${L_DIR}=${joined}")
   if(sources)
     add_library(qvk_${name} STATIC ${sources})
     target_include_directories(qvk_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})

@@ -15,4 +15,8 @@ if(QVK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize=float-divide-by-zero
                       -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  # Coverage for the fuzz targets (tests/fuzz), which link the project's libraries.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_compile_options(-fsanitize=fuzzer-no-link)
+  endif()
 endif()

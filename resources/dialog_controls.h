@@ -3,6 +3,9 @@
 // control starts a group of its own except a radio button that continues the group of the
 // radio before it.
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -30,6 +33,14 @@ constexpr ControlTemplate Field(int id, Box b, std::uint32_t style = 0) {
 constexpr ControlTemplate Combo(int id, Box b) {
   return {id, ControlClass::ComboBox, "", 0, b.x, b.y, b.width, b.height, true, true};
 }
+// An edit field with a sorted list that is always shown below it; the height includes the list.
+constexpr ControlTemplate TitleCombo(int id, Box b) {
+  return {id, ControlClass::ComboBox, "", kStyleSimpleCombo | kStyleSorted,
+          b.x, b.y, b.width, b.height, true, true};
+}
+constexpr ControlTemplate SortedList(int id, Box b) {
+  return {id, ControlClass::ListBox, "", kStyleSorted, b.x, b.y, b.width, b.height, true, true};
+}
 constexpr ControlTemplate Check(int id, std::string_view text, Box b, std::uint32_t style = 0) {
   return {id, ControlClass::CheckBox, text, style, b.x, b.y, b.width, b.height, true, true};
 }
@@ -47,6 +58,45 @@ constexpr ControlTemplate Scroll(int id, Box b, std::uint32_t style = 0) {
 }
 constexpr ControlTemplate Button(int id, std::string_view text, Box b, std::uint32_t style = 0) {
   return {id, ControlClass::PushButton, text, style, b.x, b.y, b.width, b.height, true, true};
+}
+
+// The captions Delta .. Omega (200-205) and their values (210-215) in a column from x, 64 units
+// wide, hidden until the sensitivities are asked for; the form is cut at the left edge of
+// "Delta". A value box holds the longest text a sensitivity is shown with (10 characters).
+constexpr std::array<ControlTemplate, 12> SensitivityColumn(int x) {
+  constexpr std::string_view kNames[] = {"Delta", "Gamma", "Theta", "Vega", "Rho", "Omega"};
+  std::array<ControlTemplate, 12> column{};
+  for (int k = 0; k < 6; ++k) {
+    column[static_cast<std::size_t>(k)] =
+        Label(200 + k, kNames[k], {x, 10 + 14 * k, 26, 8}, kStyleHidden);
+    column[static_cast<std::size_t>(6 + k)] =
+        Label(210 + k, "", {x + 26, 9 + 14 * k, 38, 10},
+              kStyleHidden | kStyleAlignRight | kStyleBorder);
+  }
+  return column;
+}
+
+// The controls of several parts in one list, in the order of the parts.
+template <std::size_t... N>
+constexpr auto Join(const std::array<ControlTemplate, N>&... parts) {
+  std::array<ControlTemplate, (N + ...)> joined{};
+  std::size_t next = 0;
+  ((std::copy(parts.begin(), parts.end(), joined.begin() + static_cast<std::ptrdiff_t>(next)),
+    next += N),
+   ...);
+  return joined;
+}
+
+// The coupon frequency of a bond form: a frame "Zinszahlung" around the radios "jährlich",
+// "halbjährlich" and "vierteljährlich", whose ids follow `firstRadioId`.
+constexpr std::array<ControlTemplate, 4> CouponFrequencyControls(int frameId, int firstRadioId,
+                                                                 Box frame) {
+  const int x = frame.x + 6;
+  const int width = frame.width - 10;
+  return {Frame(frameId, "Zinszahlung", frame),
+          FirstRadio(firstRadioId, "jährlich", {x, frame.y + 10, width, 10}),
+          NextRadio(firstRadioId + 1, "halbjährlich", {x, frame.y + 21, width, 10}),
+          NextRadio(firstRadioId + 2, "vierteljährlich", {x, frame.y + 32, width, 10})};
 }
 
 }  // namespace qvk::dialog

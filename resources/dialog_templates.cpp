@@ -3,7 +3,16 @@
 namespace qvk {
 
 const DialogTemplate* FindDialogTemplate(std::string_view name) {
-  static const DialogTemplate* const kTemplates[] = {&kStockOptionDialog};
+  static const DialogTemplate* const kTemplates[] = {
+      &kStockOptionDialog,     &kStockFutureDialog,     &kStockFutureOptionDialog,
+      &kCommodityFutureDialog, &kCommodityOptionDialog,
+      &kCurrencyOptionDialog,  &kCurrencyForwardRateDialog, &kCurrencyFutureDialog,
+      &kCurrencyFutureOptionDialog,
+      &kBondOptionDialog,      &kBondDialog, &kBondFutureOptionDialog,
+      &kBondFutureDialog,      &kNotionalFutureDialog, &kFutureSettlementDialog,
+      &kOpenDialog,            &kSaveDialog,            &kDeleteDialog,
+      &kRenameListDialog,      &kRenameTitleDialog,
+  };
   for (const DialogTemplate* dialogTemplate : kTemplates) {
     if (dialogTemplate->name == name) return dialogTemplate;
   }

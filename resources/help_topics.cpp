@@ -1,6 +1,8 @@
 #include "resources/help_topics.h"
 
 #include <algorithm>
+#include <cctype>
+#include <utility>
 #include <iterator>
 #include <vector>
 
@@ -98,16 +100,24 @@ constexpr HelpTopic kTopics[] = {
      "Eingabefeld, gleich was markiert ist.</p>"},
     {175, "Modul Aktien",
      "<p><b>Modul &gt; Aktien</b> (Umschalt+A) zeigt die Instrumente auf Aktien: Option, "
-     "Future/Forward und Option auf Future.</p>"},
+     "Future/Forward und Option auf Future. "
+     "Zeigt das Fenster dieses Modul schon, bleiben Formular und Eingaben, wie sie sind; "
+     "ein leeres Formular gibt <b>Datei &gt; Neu</b>.</p>"},
     {180, "Modul Renten",
      "<p><b>Modul &gt; Renten</b> (Umschalt+R) zeigt die Instrumente auf Anleihen: Optionen, "
-     "Futures, Anleihen und die Abrechnung von Futures.</p>"},
+     "Futures, Anleihen und die Abrechnung von Futures. "
+     "Zeigt das Fenster dieses Modul schon, bleiben Formular und Eingaben, wie sie sind; "
+     "ein leeres Formular gibt <b>Datei &gt; Neu</b>.</p>"},
     {185, "Modul Devisen",
      "<p><b>Modul &gt; Devisen</b> (Umschalt+D) zeigt die Instrumente auf Währungen: Option, "
-     "Future, Option auf Future und Devisentermingeschäft.</p>"},
+     "Future, Option auf Future und Devisentermingeschäft. "
+     "Zeigt das Fenster dieses Modul schon, bleiben Formular und Eingaben, wie sie sind; "
+     "ein leeres Formular gibt <b>Datei &gt; Neu</b>.</p>"},
     {190, "Modul Waren",
      "<p><b>Modul &gt; Waren</b> (Umschalt+W) zeigt die Instrumente auf Waren: Option, Future "
-     "und Option auf Future.</p>"},
+     "und Option auf Future. "
+     "Zeigt das Fenster dieses Modul schon, bleiben Formular und Eingaben, wie sie sind; "
+     "ein leeres Formular gibt <b>Datei &gt; Neu</b>.</p>"},
     {205, "Index", "<p><b>Hilfe &gt; Index</b> zeigt das Verzeichnis aller Hilfethemen.</p>"},
     {210, "Suche Schlüsselwort",
      "<p><b>Hilfe &gt; Suche Schlüsselwort</b> (F1) zeigt die Hilfe zu dem Feld des "
@@ -159,9 +169,11 @@ constexpr HelpTopic kTopics[] = {
      "<p>Erwartete Schwankungsbreite der Aktie in Prozent pro Jahr, zum Beispiel 22,5. Im "
      "Modus <a href=\"qvk:626\">Implizite Volatilität</a> steht hier das Ergebnis.</p>"},
     {405, "Theoretischer Wert",
-     "<p>Wert der Option je Aktie nach dem gewählten <a href=\"qvk:510\">Modell</a>. Im Modus "
-     "Theoretischer Wert berechnet das Programm ihn und zeigt ihn rot an; in den impliziten "
-     "Modi geben Sie hier den beobachteten Optionspreis vor, zum Beispiel 12,40.</p>"},
+     "<p>Der faire Wert des Instruments. Bei einer Option ist es ihr Wert je Stück nach dem "
+     "gewählten <a href=\"qvk:510\">Modell</a>, bei einem Future oder Forward sein fairer "
+     "Preis. Im Modus Theoretischer Wert berechnet das Programm ihn und zeigt ihn rot an; in "
+     "den impliziten Modi geben Sie hier den beobachteten Preis vor, zum Beispiel 12,40 für "
+     "eine Option oder 560,40 für einen Aktienfuture.</p>"},
     {410, "Dividende",
      "<p>Bis zu vier erwartete Dividenden je Aktie. Mit der Bildlaufleiste wählen Sie, die "
      "wievielte Dividende das Feld zeigt (1 bis 4). Die erste wird am "
@@ -220,16 +232,97 @@ constexpr HelpTopic kTopics[] = {
     {805, "Iterationen",
      "<p>Zahl der Zeitschritte des Binomialbaums, 15 bis 55. Mehr Schritte rechnen genauer, "
      "aber langsamer. Die Zahl bleibt für den nächsten Programmstart erhalten.</p>"},
-    {810, "Aktienoption",
-     "<p>Formular für eine Call- oder Put-Option auf eine Aktie, amerikanisch oder europäisch, "
-     "mit bis zu vier Dividenden oder einer konstanten Dividendenrendite. Tragen Sie "
-     "<a href=\"qvk:317\">Kurs</a>, <a href=\"qvk:320\">Basispreis</a>, "
-     "<a href=\"qvk:330\">Berechnungsdatum</a>, <a href=\"qvk:335\">Verfalldatum</a>, "
-     "<a href=\"qvk:360\">Zins</a> und <a href=\"qvk:390\">Volatilität</a> ein und drücken Sie "
-     "Start.</p>"},
+    {810, "Eingabeformular",
+     "<p>Das Formular im Hauptfenster nimmt die Daten des gewählten Instruments auf: Marktdaten "
+     "wie Kurs, Zins und Volatilität und Vertragsdaten wie Basispreis, Verfall- oder "
+     "Lieferdatum. Im Feld <a href=\"qvk:500\">Art</a> wählen Sie das Instrument des Moduls, "
+     "unter Berechnung, was ausgerechnet wird: der <a href=\"qvk:405\">theoretische Wert</a> "
+     "oder eine implizite Größe. Dann drücken Sie Start; das Ergebnis erscheint rot in seinem "
+     "Feld, auf Wunsch mit den <a href=\"qvk:710\">Sensitivitätskennzahlen</a>.</p>"
+     "<p>Beispiel Aktienoption: Kurs 500,00, Basispreis 550,00, Berechnungsdatum 10.11.1991, "
+     "Verfalldatum 31.12.1992, Zins 10,5050 %, Volatilität 25,3800 %, europäischer Call im "
+     "Black/Scholes-Modell: Theor. Wert 58,19.</p>"
+     "<p>Weiter: <a href=\"qvk:10\">Bedienung</a>, <a href=\"qvk:15\">Fachbegriffe</a>.</p>"},
 };
 
 }  // namespace
+
+namespace {
+
+// The text of an HTML fragment: entities resolved, tags that separate words as blanks.
+std::string PlainText(std::string_view html) {
+  constexpr std::pair<std::string_view, std::string_view> kEntities[] = {
+      {"&gt;", ">"}, {"&lt;", "<"}, {"&amp;", "&"}, {"&nbsp;", " "}, {"&quot;", "\""}};
+  std::string text;
+  for (std::size_t i = 0; i < html.size();) {
+    if (html[i] == '<') {
+      const std::size_t close = html.find('>', i);
+      if (close == std::string_view::npos) break;
+      const std::string_view tag = html.substr(i, close - i + 1);
+      const bool inlineTag = tag == "<b>" || tag == "</b>" || tag == "<i>" || tag == "</i>" ||
+                             tag.substr(0, 3) == "<a " || tag == "</a>";
+      if (!inlineTag && !text.empty() && text.back() != ' ') text += ' ';
+      i = close + 1;
+      continue;
+    }
+    bool replaced = false;
+    for (const auto& [entity, character] : kEntities) {
+      if (html.substr(i, entity.size()) == entity) {
+        text += character;
+        i += entity.size();
+        replaced = true;
+        break;
+      }
+    }
+    if (!replaced) text += html[i] == '\n' ? ' ' : html[i], ++i;
+  }
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+// Up to the first full stop that ends a sentence: not one after a word of one letter
+// ("z. B.") or after a usual abbreviation.
+std::string FirstSentence(const std::string& text) {
+  constexpr std::string_view kAbbreviations[] = {"bzw.", "ca.",   "vgl.", "evtl.", "ggf.",
+                                                 "Nr.",  "inkl.", "max.", "min.",  "usw."};
+  for (std::size_t i = text.find('.'); i != std::string::npos; i = text.find('.', i + 1)) {
+    if (i + 1 < text.size() && text[i + 1] != ' ') continue;
+    const std::size_t blank = text.rfind(' ', i);
+    const std::string_view word =
+        std::string_view(text).substr(blank == std::string::npos ? 0 : blank + 1,
+                                      i + 1 - (blank == std::string::npos ? 0 : blank + 1));
+    const bool letter = word.size() == 2 && std::isalpha(static_cast<unsigned char>(word[0]));
+    const bool abbreviation = std::find(std::begin(kAbbreviations), std::end(kAbbreviations),
+                                        word) != std::end(kAbbreviations);
+    if (!letter && !abbreviation) return text.substr(0, i + 1);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string HelpHint(int context) {
+  const std::span<const HelpTopic> topics = HelpTopics();
+  const auto topic = std::lower_bound(
+      topics.begin(), topics.end(), context,
+      [](const HelpTopic& t, int wanted) { return t.context < wanted; });
+  if (topic == topics.end() || topic->context != context) return {};
+  const std::string_view body = topic->body;
+  const std::size_t paragraphEnd = body.find("</p>");
+  std::string hint = FirstSentence(PlainText(body.substr(0, paragraphEnd)));
+  if (hint.empty() || hint.back() != ':' || paragraphEnd == std::string_view::npos) return hint;
+  // A paragraph that introduces a list: the names of its items, which the list sets in bold.
+  std::string names;
+  const std::size_t listEnd = body.find("</ul>", paragraphEnd);
+  for (std::size_t item = body.find("<li><b>", paragraphEnd);
+       item != std::string_view::npos && item < listEnd; item = body.find("<li><b>", item + 1)) {
+    const std::size_t nameStart = item + 7;
+    const std::size_t nameEnd = body.find("</b>", nameStart);
+    if (nameEnd == std::string_view::npos) break;
+    names += (names.empty() ? " " : ", ") + PlainText(body.substr(nameStart, nameEnd - nameStart));
+  }
+  return names.empty() ? hint : hint + names + ".";
+}
 
 std::span<const HelpTopic> HelpTopics() {
   static const std::vector<HelpTopic> topics = [] {

@@ -2,6 +2,7 @@
 // The help topics of the program, in German, one per help context number.
 
 #include <span>
+#include <string>
 
 #include "platform/help_topic.h"
 
@@ -20,6 +21,10 @@ std::span<const HelpTopic> FileCommandHelpTopics();  // the file commands, the i
 std::span<const HelpTopic> WindowHelpTopics();  // the commands of the main window beyond the forms (copying results)
 std::span<const HelpTopic> AnalysisHelpTopics();  // the chart and the model comparison
 
+
+// The first sentence of the topic of a context as plain text (tags and entities resolved), as
+// a one-line hint; empty when there is no such topic.
+std::string HelpHint(int context);
 
 // The topic that explains the help window itself.
 inline constexpr int kHelpOnHelpContext = 215;

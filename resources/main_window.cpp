@@ -22,6 +22,7 @@ constexpr MenuItemTemplate kEditItems[] = {
     {200, "&Rückgängig\tAlt+Backspace"},        {0, ""},
     {201, "&Ausschneiden\t        Shift+Entf"}, {202, "&Kopieren\t         Strg+Einf"},
     {203, "&Einfügen\t        Shift+Einf"},     {204, "&Löschen\t         Strg+Entf"},
+    {0, ""},                                     {kCopyResultCommand, "Er&gebnis kopieren\tStrg+Shift+C"},
 };
 
 constexpr MenuItemTemplate kModuleItems[] = {
@@ -65,6 +66,7 @@ constexpr AcceleratorTemplate kAccelerators[] = {
     {K::Insert, 0, kShift, 203},
     {K::Delete, 0, kControl, kClearFieldCommand},
     {K::Backspace, 0, kControl | kAlt, 200},
+    {K::Character, U'C', kControl | kShift, kCopyResultCommand},
     {K::Tab, 0, 0, 801},
     {K::Tab, 0, kShift, 802},
     {K::Enter, 0, 0, 803},

@@ -9,6 +9,8 @@ namespace qvk {
 // The command of Ctrl+Delete: it empties the focused field, where the menu's "&Löschen" (204)
 // deletes only the selection. No menu item sends it.
 inline constexpr int kClearFieldCommand = 205;
+// "Er&gebnis kopieren": the result and the sensitivities on screen to the clipboard.
+inline constexpr int kCopyResultCommand = 401;
 
 extern const MenuTemplate kMainMenu;              // "QVK_MENU"
 extern const AcceleratorTable kMainAccelerators;  // "QVK_ACCELERATOR_TABLE"

@@ -4,88 +4,80 @@
 
 #include "resources/dialog_controls.h"
 #include "resources/dialog_templates.h"
+#include "resources/stock_option_ids.h"
 
 namespace qvk {
 
 namespace {
 
 using namespace dialog;
+using namespace stock_option_dialog;
 
 constexpr std::uint32_t kHidden = kStyleHidden;
-constexpr std::uint32_t kValue = kStyleHidden | kStyleAlignRight | kStyleBorder;
 
-constexpr ControlTemplate kControls[] = {
-    Label(102, "Art", {6, 6, 42, 8}),
-    Combo(135, {50, 4, 66, 12}),
-    Label(123, "Kurs", {6, 22, 42, 8}),
-    Field(124, {50, 20, 54, 12}),
-    Label(108, "Basispreis", {6, 36, 42, 8}),
-    Field(116, {50, 34, 54, 12}),
-    Label(113, "Ber.datum", {6, 50, 42, 8}),
-    Field(118, {50, 48, 54, 12}),
-    Label(115, "Verfalldatum", {6, 64, 42, 8}),
-    Field(120, {50, 62, 54, 12}),
-    Label(119, "Zins", {6, 78, 42, 8}),
-    Field(122, {50, 76, 54, 12}),
-    Label(158, "%", {106, 78, 8, 8}),
-    Label(117, "Volatilität", {6, 92, 42, 8}),
-    Field(114, {50, 90, 54, 12}),
-    Label(159, "%", {106, 92, 8, 8}),
-    Label(121, "Theor. Wert", {6, 106, 42, 8}),
-    Field(107, {50, 104, 54, 12}),
+constexpr std::array kOwnControls = {
+    Label(kKindLabel, "Art", {6, 6, 42, 8}),
+    Combo(kKind, {50, 4, 66, 12}),
+    Label(kSpotLabel, "Kurs", {6, 22, 42, 8}),
+    Field(kSpot, {50, 20, 62, 12}),
+    Label(kStrikeLabel, "Basispreis", {6, 36, 42, 8}),
+    Field(kStrike, {50, 34, 62, 12}),
+    Label(kCalculationDateLabel, "Ber.datum", {6, 50, 42, 8}),
+    Field(kCalculationDate, {50, 48, 62, 12}),
+    Label(kExpiryDateLabel, "Verfalldatum", {6, 64, 42, 8}),
+    Field(kExpiryDate, {50, 62, 62, 12}),
+    Label(kDaysToExpiry, "", {114, 64, 34, 8}),
+    Label(kRateLabel, "Zins", {6, 78, 42, 8}),
+    Field(kRate, {50, 76, 62, 12}),
+    Label(kRatePercent, "%", {114, 78, 8, 8}),
+    Label(kVolatilityLabel, "Volatilität", {6, 92, 42, 8}),
+    Field(kVolatility, {50, 90, 62, 12}),
+    Label(kVolatilityPercent, "%", {114, 92, 8, 8}),
+    Label(kValueLabel, "Theor. Wert", {6, 106, 42, 8}),
+    Field(kValue, {50, 104, 62, 12}),
 
-    Frame(154, "Optionstyp", {122, 2, 92, 46}),
-    FirstRadio(156, "Call", {128, 12, 36, 10}),
-    NextRadio(157, "Put", {170, 12, 36, 10}),
-    FirstRadio(152, "amerikanisch", {128, 24, 80, 10}),
-    NextRadio(153, "europäisch", {128, 35, 80, 10}),
-    Check(155, "dividendengeschützt", {122, 51, 92, 10}),
-    Frame(133, "Berechnung", {122, 62, 92, 46}),
-    FirstRadio(111, "Theoretischer Wert", {128, 72, 84, 10}),
-    NextRadio(112, "Impliziter Kurs", {128, 83, 84, 10}),
-    NextRadio(110, "Implizite Volatilität", {128, 94, 84, 10}),
-    Check(105, "Sensitivitätskennzahlen", {122, 111, 92, 10}),
+    Frame(kOptionTypeGroup, "Optionstyp", {150, 2, 92, 46}),
+    FirstRadio(kCall, "Call", {156, 12, 36, 10}),
+    NextRadio(kPut, "Put", {198, 12, 36, 10}),
+    FirstRadio(kAmerican, "amerikanisch", {156, 24, 80, 10}),
+    NextRadio(kEuropean, "europäisch", {156, 35, 80, 10}),
+    Check(kProtected, "dividendengeschützt", {150, 51, 92, 10}),
+    Frame(kCalculationGroup, "Berechnung", {150, 62, 92, 46}),
+    FirstRadio(kTheoreticalValueMode, "Theoretischer Wert", {156, 72, 84, 10}),
+    NextRadio(kImpliedPriceMode, "Impliziter Kurs", {156, 83, 84, 10}),
+    NextRadio(kImpliedVolatilityMode, "Implizite Volatilität", {156, 94, 84, 10}),
+    Check(kSensitivities, "Sensitivitätskennzahlen", {150, 111, 92, 10}),
 
-    Frame(143, "Dividendenangaben", {6, 123, 208, 54}),
-    Check(167, "konstante Dividendenrendite", {12, 133, 110, 10}),
-    Label(160, "Dividende", {12, 149, 34, 8}),
-    Scroll(166, {48, 146, 8, 14}, kStyleVertical),
-    Field(161, {58, 147, 12, 12}, kStyleDisabled),
-    Label(162, ".", {71, 149, 4, 8}),
-    Field(164, {76, 147, 50, 12}),
-    Label(142, "Nächster Termin", {12, 163, 60, 8}),
-    Field(136, {76, 161, 50, 12}),
-    Label(168, "konstante Dividenden- rendite per annum", {12, 147, 70, 18}, kHidden),
-    Field(169, {84, 149, 40, 12}, kHidden),
-    Label(170, "%", {126, 151, 8, 8}, kHidden),
-    Frame(141, "Modus", {136, 131, 72, 42}),
-    FirstRadio(138, "Jährlich", {142, 143, 62, 10}),
-    NextRadio(139, "Vierteljährlich", {142, 157, 62, 10}),
+    Frame(kDividendGroup, "Dividendenangaben", {6, 123, 236, 54}),
+    Check(kConstantYield, "konstante Dividendenrendite", {12, 133, 110, 10}),
+    Label(kDividendLabel, "Dividende", {12, 149, 34, 8}),
+    Scroll(kDividendScroll, {48, 146, 8, 14}, kStyleVertical),
+    Field(kDividendNumber, {58, 147, 12, 12}, kStyleDisabled),
+    Label(kDividendPoint, ".", {71, 149, 4, 8}),
+    Field(kDividend, {76, 147, 60, 12}),
+    Label(kNextDividendDateLabel, "Nächster Termin", {12, 163, 60, 8}),
+    Field(kNextDividendDate, {76, 161, 60, 12}),
+    Label(kYieldLabel, "konstante Dividenden- rendite per annum", {12, 147, 70, 18}, kHidden),
+    Field(kYield, {84, 149, 52, 12}, kHidden),
+    Label(kYieldPercent, "%", {138, 151, 8, 8}, kHidden),
+    Frame(kFrequencyGroup, "Modus", {150, 131, 86, 42}),
+    FirstRadio(kAnnual, "Jährlich", {156, 143, 76, 10}),
+    NextRadio(kQuarterly, "Vierteljährlich", {156, 157, 76, 10}),
 
-    Label(134, "Modell", {6, 183, 40, 8}),
-    Combo(101, {48, 181, 120, 12}),
-    Label(150, "Iterationen", {6, 196, 40, 8}),
-    Field(149, {48, 194, 18, 11}, kStyleDisabled),
-    Scroll(165, {70, 195, 98, 9}),
-    Button(500, "Start", {174, 184, 40, 18}, kStyleDefaultButton),
+    Label(kModelLabel, "Modell", {6, 183, 40, 8}),
+    Combo(kModel, {48, 181, 148, 12}),
+    Label(kIterationsLabel, "Iterationen", {6, 196, 40, 8}),
+    Field(kIterations, {48, 194, 18, 11}, kStyleDisabled),
+    Scroll(kIterationsScroll, {70, 195, 126, 9}),
+    Button(kStart, "Start", {202, 184, 40, 18}, kStyleDefaultButton),
 
-    Label(200, "Delta", {220, 10, 28, 8}, kHidden),
-    Label(201, "Gamma", {220, 24, 28, 8}, kHidden),
-    Label(202, "Theta", {220, 38, 28, 8}, kHidden),
-    Label(203, "Vega", {220, 52, 28, 8}, kHidden),
-    Label(204, "Rho", {220, 66, 28, 8}, kHidden),
-    Label(205, "Omega", {220, 80, 28, 8}, kHidden),
-    Label(210, "", {249, 9, 33, 10}, kValue),
-    Label(211, "", {249, 23, 33, 10}, kValue),
-    Label(212, "", {249, 37, 33, 10}, kValue),
-    Label(213, "", {249, 51, 33, 10}, kValue),
-    Label(214, "", {249, 65, 33, 10}, kValue),
-    Label(215, "", {249, 79, 33, 10}, kValue),
 };
+
+constexpr auto kControls = Join(kOwnControls, SensitivityColumn(248));
 
 }  // namespace
 
 const DialogTemplate kStockOptionDialog{
-    "QVK_AKTIEN_OPTION", "KELDAN : Zandorix : AKTIEN", 284, 207, "Helv", 7, kControls};
+    "QVK_AKTIEN_OPTION", "KELDAN : Zandorix : AKTIEN", 312, 207, "Helv", 7, kControls};
 
 }  // namespace qvk

@@ -13,6 +13,7 @@ std::optional<std::string_view> LoadString(int id);
 // Numbers of the strings that the forms share.
 inline constexpr int kErrorCaptionString = 110;     // caption of every error box
 inline constexpr int kCalculationErrorString = 111;  // a calculation that failed
+inline constexpr int kNoSolutionString = 120;  // an implied value without a solution in range
 
 // Built-in texts for the case that a string cannot be loaded. A form-feed character (12)
 // separates two paragraphs.

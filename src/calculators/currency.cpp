@@ -2,6 +2,7 @@
 
 #include "calculators/commodity.h"
 #include "calculators/option_model.h"
+#include "engine/approximation.h"
 #include "engine/input_preparation.h"
 
 namespace qvk {
@@ -35,17 +36,6 @@ PricingInputs SpotRateSettings(const CurrencyOptionInputs& in) {
 PricingInputs ForwardRateSettings(const ForwardRateOptionInputs& in) {
   return CurrencySettings(in.optionType, in.domesticRate, in.domesticRate, in.calculationDate,
                           in.expiryDate);
-}
-
-// The engine's Rho moves the rate with the yield held, as if the forward rate grew with rd.
-// Held fixed, the forward rate leaves only the discounting e^(-ln(1 + rd) T) to depend on rd.
-double ForwardRateSensitivities(OptionModel model, const ForwardRateOptionInputs& in,
-                                Sensitivities& sensitivities) {
-  const double value = ModelSensitivities(model, ForwardRateSettings(in), in.forwardRate, in.strike,
-                                          in.volatility, sensitivities);
-  sensitivities.rho =
-      -YearFraction(in.calculationDate, in.expiryDate) * value / (1.0 + in.domesticRate);
-  return value;
 }
 
 // Holding the foreign currency earns the foreign interest rate, as holding a commodity earns
@@ -124,7 +114,13 @@ double ForwardRateOptionImpliedVolatility(const ForwardRateOptionInputs& in) {
 
 double ForwardRateOptionSensitivities(const ForwardRateOptionInputs& in,
                                       Sensitivities& sensitivities) {
-  return ForwardRateSensitivities(OptionModel::ClosedForm, in, sensitivities);
+  // The engine's Rho moves the rate with the yield held, as if the forward rate grew with rd.
+  // Held fixed, the forward rate leaves only the discounting e^(-ln(1 + rd) T) to depend on rd.
+  const double value = ModelSensitivities(OptionModel::ClosedForm, ForwardRateSettings(in),
+                                          in.forwardRate, in.strike, in.volatility, sensitivities);
+  sensitivities.rho =
+      -YearFraction(in.calculationDate, in.expiryDate) * value / (1.0 + in.domesticRate);
+  return value;
 }
 
 double ApproximationForwardRateOptionValue(const ForwardRateOptionInputs& in) {
@@ -144,7 +140,13 @@ double ApproximationForwardRateOptionImpliedVolatility(const ForwardRateOptionIn
 
 double ApproximationForwardRateOptionSensitivities(const ForwardRateOptionInputs& in,
                                                    Sensitivities& sensitivities) {
-  return ForwardRateSensitivities(OptionModel::Approximation, in, sensitivities);
+  const double value = ModelSensitivities(OptionModel::Approximation, ForwardRateSettings(in),
+                                          in.forwardRate, in.strike, in.volatility, sensitivities);
+  ForwardRateOptionInputs higherRate = in;
+  higherRate.domesticRate += kApproximationRateStep;
+  sensitivities.rho =
+      (ApproximationForwardRateOptionValue(higherRate) - value) / kApproximationRateStep;
+  return value;
 }
 
 double CurrencyForwardRate(const CurrencyForwardInputs& inputs) {

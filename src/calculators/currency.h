@@ -67,7 +67,10 @@ double ForwardRateOptionSensitivities(const ForwardRateOptionInputs& inputs,
 double ApproximationForwardRateOptionValue(const ForwardRateOptionInputs& inputs);
 double ApproximationForwardRateOptionImpliedPrice(const ForwardRateOptionInputs& inputs);  // F
 double ApproximationForwardRateOptionImpliedVolatility(const ForwardRateOptionInputs& inputs);
-// Rho as for the closed form, with the value of the approximation.
+// Rho is the forward difference of the approximation's value by rd with the forward rate held:
+// the whole forward-rate setting (rate and the yield that takes out the drift) is valued again
+// at rd + kApproximationRateStep. The closed form's -T × V / (1 + rd) would ignore how the
+// early-exercise premium moves with rd.
 double ApproximationForwardRateOptionSensitivities(const ForwardRateOptionInputs& inputs,
                                                    Sensitivities& sensitivities);
 

@@ -197,19 +197,18 @@ double ApproximationSensitivities(const PricingInputs& inputs, Sensitivities& se
     return ApproximationValue(changed);
   };
   constexpr double kPriceStep = 0.01;
-  constexpr double kRateStep = 0.00001;
   constexpr double kVolatilityStep = 0.00001;
   const double v0 = ApproximationValue(inputs);
   const double up = valueWith([](PricingInputs& c) { c.first += kPriceStep; });
   const double down = valueWith([](PricingInputs& c) { c.first -= kPriceStep; });
-  const double rateUp = valueWith([](PricingInputs& c) { c.rate += kRateStep; });
+  const double rateUp = valueWith([](PricingInputs& c) { c.rate += kApproximationRateStep; });
   const double dayLater = valueWith([](PricingInputs& c) { c.expiryDate += 1; });
   const double volatilityUp = valueWith([](PricingInputs& c) { c.third += kVolatilityStep; });
 
   Sensitivities s;
   s.delta = (up - v0) / kPriceStep;
   s.gamma = (up - 2.0 * v0 + down) / (kPriceStep * kPriceStep);
-  s.rho = (rateUp - v0) / kRateStep;
+  s.rho = (rateUp - v0) / kApproximationRateStep;
   s.theta = (dayLater - v0) / (1.0 / 365.25);
   s.vega = (volatilityUp - v0) / kVolatilityStep;
   s.omega = v0 != 0.0 ? s.delta * inputs.first / v0 : 0.0;

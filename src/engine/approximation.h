@@ -21,9 +21,12 @@ double ApproximationCall(const PricingInputs& inputs);
 // the put is worth its European value. Never less than immediate exercise.
 double ApproximationPut(const PricingInputs& inputs);
 
+// The step of the forward difference by the rate r behind the approximation's Rho.
+inline constexpr double kApproximationRateStep = 0.00001;
+
 // Returns ApproximationValue and sets the six sensitivities from finite differences of it:
-// forward differences by S (0.01), r (0.00001), one day of expiry and σ (0.00001), and the
-// central second difference by S. Omega is 0 when the value is 0.
+// forward differences by S (0.01), r (kApproximationRateStep), one day of expiry and σ
+// (0.00001), and the central second difference by S. Omega is 0 when the value is 0.
 double ApproximationSensitivities(const PricingInputs& inputs, Sensitivities& sensitivities);
 
 }  // namespace qvk

@@ -16,6 +16,20 @@ class CalculationError : public std::runtime_error {
   explicit CalculationError(const char* what) : std::runtime_error(what) {}
 };
 
+// Thrown where an implied quantity has no solution in the solver's range: the entered value
+// is one that no input of that range reproduces.
+class NoSolutionError : public CalculationError {
+ public:
+  explicit NoSolutionError(const char* what) : CalculationError(what) {}
+};
+
+// Why a guarded calculation failed.
+enum class CalculationFailure {
+  None,
+  Fault,       // an arithmetic fault, a result that is not finite or a CalculationError
+  NoSolution,  // NoSolutionError
+};
+
 // Runs one calculation. Clears the floating-point exception flags first; the calculation
 // fails when it throws CalculationError, raises FE_DIVBYZERO, FE_INVALID or FE_OVERFLOW, or
 // returns a result that is not finite.
@@ -24,6 +38,9 @@ class CalculationGuard {
   // Returns true and stores the result when the calculation passed; false otherwise, and the
   // result is left untouched.
   static bool Run(const std::function<double()>& calculation, double& result);
+  // The same, and says why it failed (None when it passed).
+  static bool Run(const std::function<double()>& calculation, double& result,
+                  CalculationFailure& failure);
 
   // For calculations that hand their results back through output arguments; such a
   // calculation checks its outputs itself with RequireFinite.

@@ -34,6 +34,7 @@ inline constexpr std::int16_t TwoDigitYearPivot = 1900;
 std::int16_t ApplyTwoDigitYear(std::int16_t year);
 
 // Arithmetic. Valid dates run from 1 January 1600 (day 0) to 31 December 3999 (day 876581).
+inline constexpr DayNumber kLastDay = 876581;
 bool IsLeapYear(std::int16_t year);
 int DaysInMonth(std::int16_t month, std::int16_t year);  // 0 for a month outside 1..12
 bool IsValidDate(std::int16_t day, std::int16_t month, std::int16_t year);

@@ -40,6 +40,14 @@ struct DateSlot {
   friend constexpr bool operator==(DateSlot, DateSlot) = default;
 };
 
+// A flag of the record by its number (flag7 .. flag13).
+struct FlagSlot {
+  int number = 7;
+  std::uint8_t& Of(InstrumentState& state) const { return state.Flag(number); }
+  std::uint8_t Of(const InstrumentState& state) const { return state.Flag(number); }
+  friend constexpr bool operator==(FlagSlot, FlagSlot) = default;
+};
+
 // Either a real or a date of the record (what an input or a check failure names).
 struct Slot {
   enum class Type : std::uint8_t { None, Real, Date } type = Type::None;
@@ -53,13 +61,24 @@ struct Slot {
 // ---------------------------------------------------------------------------------------------
 // Inputs and modes.
 
+// How a state uses an input: not at all (its value is ignored, and so is text that is not a
+// number), as an optional value, or as a value that must be given.
+enum class InputUse : std::uint8_t { Unused, Optional, Required };
+
 // One input of the kind: its slot, the message of its field when it is missing or not a
 // number, and whether it is required (a mode's result slot is never required in that mode).
+// `use`, when set, says how a state uses the input where that depends on other inputs (the
+// dividend yield only while the constant yield is chosen); `required` is then the rule of the
+// field when the form is built.
 struct InputDefinition {
   Slot slot;
   int messageId = 0;
   bool required = false;
+  InputUse (*use)(const InstrumentState& state) = nullptr;
 };
+
+// How the state uses the input.
+InputUse UseOf(const InputDefinition& input, const InstrumentState& state);
 
 // How a result or an input is shown and stored: percent for rates, volatilities, yields and
 // bond prices (the record holds them as typed), an amount otherwise.
@@ -67,6 +86,8 @@ enum class Unit : std::uint8_t { Amount, Percent };
 
 // A calculation mode: the calcMode code, the slot its result is written to (in the unit the
 // record keeps, so writing the result into the slot gives a consistent record), and its unit.
+// A kind that computes all its modes at once keeps none of its results: their slots are slots
+// the kind does not read.
 // `implied` marks modes that invert the valuation (the no-solution check applies to them).
 struct ModeDefinition {
   std::uint8_t calcMode = 0;
@@ -80,6 +101,16 @@ struct ModeDefinition {
 struct ModelDefinition {
   std::uint8_t code = 0;
   std::string_view name;
+};
+
+// The interval an implied mode's solver searches, in the unit of the mode's result: the
+// solver's answer never leaves [low, high], and `lastBracket` is the width of the solver's last
+// step (the last halving of a bisection). An answer within lastBracket of an end is an answer
+// only when the value at it meets the target (see CalculateMode).
+struct SearchRange {
+  double low = 0.0;
+  double high = 0.0;
+  double lastBracket = 0.0;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -127,7 +158,8 @@ struct InstrumentDefinition {
   // becomes the kind's default).
   std::uint8_t (*loadModel)(const InstrumentState& state) = nullptr;
   // Whether the inputs of the mode are given (settlement form: the invoice amount needs the
-  // future price and the nominal); nullptr: always.
+  // future price and the nominal); nullptr: always. A mode whose inputs are not given is not
+  // computed (CalculateMode throws).
   bool (*modeGiven)(const InstrumentState& state, std::uint8_t calcMode) = nullptr;
   // Checks across fields on values, after every input passed its own field check.
   std::optional<CheckFailure> (*check)(const InstrumentState& state) = nullptr;
@@ -135,6 +167,9 @@ struct InstrumentDefinition {
   double (*calculate)(const InstrumentState& state, std::uint8_t calcMode) = nullptr;
   // The six sensitivities in state.model; nullptr when the kind has none.
   void (*sensitivities)(const InstrumentState& state, Sensitivities& values) = nullptr;
+  // The search interval of an implied mode's solver in state.model (every implied mode has
+  // one).
+  SearchRange (*searchRange)(const InstrumentState& state, std::uint8_t calcMode) = nullptr;
 
   // The import mask: the field codes of the columns of an import line, and the kind's name in
   // the import file's "Art" line ("Option", "Future", "FutureFA", "OOF", "Option(TK)"); empty
@@ -152,16 +187,30 @@ std::span<const InstrumentDefinition* const> AllInstruments();
 const ModeDefinition* FindMode(const InstrumentDefinition& definition, std::uint8_t calcMode);
 
 // The input rules: the first input that is required and missing, or holds text that is not a
-// number (kInvalidReal), as the form reports it; then the kind's checks across fields. The
-// result slot of `calcMode` is skipped.
+// number (kInvalidReal, a real that is not finite, a day outside the calendar), as the form
+// reports it; then the kind's checks across fields. The result slot of `calcMode` and the
+// inputs the state does not use (InputUse::Unused) are skipped.
 std::optional<CheckFailure> ValidateInstrument(const InstrumentDefinition& definition,
                                                const InstrumentState& state,
                                                std::uint8_t calcMode);
 
-// The result of the mode (definition.calculate), with the no-solution check of implied modes:
-// when the solver's result lies at an end of its search interval and the valuation at it misses
-// the target, the calculation throws CalculationError (the form shows string 120).
+// Throws CalculationError unless every date input of the kind holds kNoDate or a day of the
+// calendar (0 .. kLastDay): a record from a file may hold any number there.
+void CheckDayNumbers(const InstrumentDefinition& definition, const InstrumentState& state);
+
+// The result of the mode (definition.calculate), after CheckDayNumbers, with the no-solution
+// check of implied modes: when the solver's result lies within the last bracket of an end of
+// its search interval and the first mode's value at the result misses the target (the first
+// mode's slot) by more than that value changes across the last bracket, the calculation throws
+// NoSolutionError (the form shows string 120). Results inside the interval are never second-
+// guessed. Throws CalculationError for a mode the kind does not have, or whose inputs the
+// state does not give (modeGiven).
 double CalculateMode(const InstrumentDefinition& definition, const InstrumentState& state,
                      std::uint8_t calcMode);
+
+// The sensitivities (definition.sensitivities), after CheckDayNumbers, each checked to be
+// finite. Throws CalculationError when the kind has none.
+void CalculateSensitivities(const InstrumentDefinition& definition, const InstrumentState& state,
+                            Sensitivities& values);
 
 }  // namespace qvk

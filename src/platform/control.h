@@ -76,6 +76,13 @@ class Control {
   virtual int Position() const = 0;
   virtual void SetPosition(int position) = 0;
 
+  // Gives the control a new size in dialog units (of its dialog's font); its top left corner
+  // stays where it is.
+  virtual void SetSize(int width, int height) = 0;
+  // Size in dialog units: the template's until SetSize changes it.
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+
   // Draws the control again at once (after its colour, as answered by the form, may have
   // changed).
   virtual void Redraw() = 0;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "platform/control.h"
 #include "platform/dialog_template.h"
@@ -24,6 +25,9 @@ enum class Notification {
   Clicked,           // push button, check box (already toggled), radio (already checked)
   SelectionChanged,  // combo box or list box: the user chose an item (even the same one)
   DropDownClosed,    // combo box: its list closed
+  DoubleClicked,     // combo box or list box: an item was double-clicked (after SelectionChanged)
+  Edited,            // edit: the user changed its text other than by typing a character
+                     // (paste, cut, undo through the edit's own menu or keys)
 };
 
 // What a dialog tells the object behind it. Events arrive only for controls of that dialog.
@@ -102,5 +106,8 @@ class DialogFactory {
 int NextTabStop(const Dialog& dialog, int fromId, bool backward);
 // The controls of the group that holds `id`, in template order; empty for an unknown id.
 std::span<const ControlTemplate> GroupOf(const DialogTemplate& dialogTemplate, int id);
+// The order of the items of a sorted list: letters compare without regard to case (the
+// German letters too), then by the texts themselves.
+bool ItemSortsBefore(std::string_view a, std::string_view b);
 
 }  // namespace qvk

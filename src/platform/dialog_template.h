@@ -20,7 +20,8 @@ enum class ControlClass {
   PushButton,
   CheckBox,     // toggles itself when clicked, then notifies
   RadioButton,  // when clicked checks itself and unchecks the other radios of its group
-  ComboBox,     // a drop-down list: the user can only choose one of its items
+  ComboBox,     // a drop-down list: the user can only choose one of its items (but see
+                // kStyleSimpleCombo)
   ListBox,
   ScrollBar,    // horizontal unless kStyleVertical
 };
@@ -33,6 +34,11 @@ inline constexpr std::uint32_t kStyleVertical = 1u << 3;       // vertical scrol
 inline constexpr std::uint32_t kStyleAlignRight = 1u << 4;     // static or edit text right-aligned
 inline constexpr std::uint32_t kStyleAlignCenter = 1u << 5;    // static text centred
 inline constexpr std::uint32_t kStyleBorder = 1u << 6;         // static drawn with a sunken frame
+// A combo box made of an edit field and a list that is always shown below it: the user types a
+// text or chooses an item, which then stands in the edit field. Its height includes the list.
+inline constexpr std::uint32_t kStyleSimpleCombo = 1u << 7;
+// A combo box or list box that keeps its items sorted (ItemSortsBefore, dialog.h).
+inline constexpr std::uint32_t kStyleSorted = 1u << 8;
 
 struct ControlTemplate {
   int id = 0;  // 0 or -1 for controls that are never addressed

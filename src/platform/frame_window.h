@@ -66,6 +66,12 @@ struct AcceleratorTable {
 int FindAccelerator(const AcceleratorTable& table, AcceleratorKey key, char32_t character,
                     std::uint8_t modifiers);
 
+// An exception that escaped the handling of an event, caught where events enter the program.
+enum class EventFailure {
+  InternalError,  // anything but running out of memory
+  OutOfMemory,
+};
+
 // What the frame tells the shell.
 class FrameEvents {
  public:
@@ -79,6 +85,9 @@ class FrameEvents {
   // The user closed the window through its system menu or close button; the frame closes
   // after this returns.
   virtual void OnSystemClose() = 0;
+  // The handling of an event failed with an exception; the event has been abandoned and the
+  // program goes on with the next one.
+  virtual void OnEventFailure(EventFailure failure) = 0;
 };
 
 // A modal dialog while it runs: its controls, and the way to end it.
@@ -120,6 +129,10 @@ class FrameWindow {
 
   // The desktop is the old monochrome screen of 720 x 348 pixels.
   virtual bool IsSmallScreen() const = 0;
+  // The text of the status line below the client area.
+  virtual void SetStatusText(std::string_view text) = 0;
+  // Puts plain text on the desktop's clipboard.
+  virtual void SetClipboardText(std::string_view text) = 0;
 };
 
 }  // namespace qvk

@@ -57,6 +57,8 @@ class HostWindow {
   virtual void PostCommand(int command) = 0;
   // The desktop is the old monochrome screen of 720 x 348 pixels (result texts are grey).
   virtual bool IsSmallScreen() const = 0;
+  // A one-line hint on the focused control for the main window's status line (empty: none).
+  virtual void ShowHint(std::string_view /*hint*/) {}
 };
 
 // Everything a form needs from the platform besides the main window.

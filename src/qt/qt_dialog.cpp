@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "platform/services.h"
+#include "qt/qt_event_boundary.h"
 
 namespace qvk {
 
@@ -40,6 +41,43 @@ class NotifyingComboBox final : public QComboBox {
  private:
   std::function<void()> closed_;
 };
+
+// A combo box of an edit field and a list that is always shown below it. Choosing an item puts
+// its text into the edit field; Up and Down in the edit field choose the next or previous item.
+class SimpleComboBox final : public QWidget {
+ public:
+  explicit SimpleComboBox(QWidget* parent)
+      : QWidget(parent), edit_(new QLineEdit(this)), list_(new QListWidget(this)) {
+    setFocusProxy(edit_);
+    list_->setFocusPolicy(Qt::ClickFocus);
+  }
+  QLineEdit* Edit() const { return edit_; }
+  QListWidget* List() const { return list_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    const int editHeight = edit_->sizeHint().height();
+    edit_->setGeometry(0, 0, width(), editHeight);
+    list_->setGeometry(0, editHeight, width(), std::max(0, height() - editHeight));
+    QWidget::resizeEvent(event);
+  }
+
+ private:
+  QLineEdit* edit_;
+  QListWidget* list_;
+};
+
+// The edit field of an edit or of a simple combo box, or nullptr.
+QLineEdit* EditOf(QWidget* widget) {
+  if (auto* combo = dynamic_cast<SimpleComboBox*>(widget)) return combo->Edit();
+  return qobject_cast<QLineEdit*>(widget);
+}
+
+// The list of a list box or of a simple combo box, or nullptr.
+QListWidget* ListOf(QWidget* widget) {
+  if (auto* combo = dynamic_cast<SimpleComboBox*>(widget)) return combo->List();
+  return qobject_cast<QListWidget*>(widget);
+}
 
 Qt::Alignment StaticAlignment(std::uint32_t style) {
   if (style & kStyleAlignRight) return Qt::AlignRight | Qt::AlignVCenter;
@@ -85,14 +123,16 @@ QtControl::QtControl(const ControlTemplate& controlTemplate, QWidget* widget, Qt
     : template_(controlTemplate),
       widget_(widget),
       dialog_(dialog),
-      visible_((controlTemplate.style & kStyleHidden) == 0) {}
+      visible_((controlTemplate.style & kStyleHidden) == 0),
+      width_(controlTemplate.width),
+      height_(controlTemplate.height) {}
 
 std::string QtControl::Text() const {
-  if (auto* edit = qobject_cast<QLineEdit*>(widget_)) return edit->text().toStdString();
+  if (auto* edit = EditOf(widget_)) return edit->text().toStdString();
   if (auto* combo = qobject_cast<QComboBox*>(widget_)) {
     return combo->currentIndex() < 0 ? std::string() : combo->currentText().toStdString();
   }
-  if (auto* list = qobject_cast<QListWidget*>(widget_)) {
+  if (auto* list = ListOf(widget_)) {
     return list->currentItem() ? list->currentItem()->text().toStdString() : std::string();
   }
   if (auto* label = qobject_cast<QLabel*>(widget_)) return label->text().toStdString();
@@ -104,7 +144,7 @@ std::string QtControl::Text() const {
 void QtControl::SetText(std::string_view text) {
   QuietScope quiet(*this);
   const QString value = ToQString(text);
-  if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
+  if (auto* edit = EditOf(widget_)) {
     edit->setText(value);
   } else if (auto* label = qobject_cast<QLabel*>(widget_)) {
     label->setText(value);
@@ -116,7 +156,7 @@ void QtControl::SetText(std::string_view text) {
 }
 
 TextSelection QtControl::Selection() const {
-  auto* edit = qobject_cast<QLineEdit*>(widget_);
+  auto* edit = EditOf(widget_);
   if (edit == nullptr) return {};
   if (!edit->hasSelectedText()) return {edit->cursorPosition(), edit->cursorPosition()};
   const int start = edit->selectionStart();
@@ -124,7 +164,7 @@ TextSelection QtControl::Selection() const {
 }
 
 void QtControl::SetSelection(TextSelection selection) {
-  auto* edit = qobject_cast<QLineEdit*>(widget_);
+  auto* edit = EditOf(widget_);
   if (edit == nullptr) return;
   const int size = static_cast<int>(edit->text().size());
   const int start = std::clamp(selection.start, 0, size);
@@ -134,12 +174,32 @@ void QtControl::SetSelection(TextSelection selection) {
 
 void QtControl::SetTextLimit(int characters) {
   // Kept as a property rather than QLineEdit::maxLength, which would also cut texts the
-  // program sets.
+  // program sets. The edit field of a simple combo box takes its keys itself.
   widget_->setProperty("qvkTextLimit", characters);
+  if (auto* combo = dynamic_cast<SimpleComboBox*>(widget_)) combo->Edit()->setMaxLength(characters);
+  auto* label = qobject_cast<QLabel*>(widget_);
+  if (label == nullptr || characters <= 0) return;
+  // A static with a limit shows numbers: it is made wide enough for that many of the widest
+  // digits and signs of its font, whatever width the template gave it, and its text can be
+  // selected and copied.
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  const QFontMetrics metrics(label->font());
+  int widest = 0;
+  for (const QChar c : QStringLiteral("0123456789+-,.")) {
+    widest = std::max(widest, metrics.horizontalAdvance(c));
+  }
+  const QMargins margins = label->contentsMargins();
+  const int needed = characters * widest + margins.left() + margins.right() + 1;
+  if (label->contentsRect().width() < needed - margins.left() - margins.right()) {
+    label->resize(label->width() - label->contentsRect().width() + needed - margins.left() -
+                      margins.right(),
+                  label->height());
+    dialog_.resize(dialog_.PixelSize());
+  }
 }
 
 void QtControl::TypeCharacter(char32_t character) {
-  auto* edit = qobject_cast<QLineEdit*>(widget_);
+  auto* edit = EditOf(widget_);
   if (edit == nullptr) return;
   if (character == kBackspace) {
     edit->backspace();
@@ -155,7 +215,7 @@ void QtControl::TypeCharacter(char32_t character) {
 }
 
 void QtControl::RunEditOperation(EditOperation operation) {
-  auto* edit = qobject_cast<QLineEdit*>(widget_);
+  auto* edit = EditOf(widget_);
   if (edit == nullptr) return;
   switch (operation) {
     case EditOperation::Undo:
@@ -203,38 +263,45 @@ void QtControl::SetChecked(bool checked) {
 void QtControl::ClearItems() {
   QuietScope quiet(*this);
   if (auto* combo = qobject_cast<QComboBox*>(widget_)) combo->clear();
-  if (auto* list = qobject_cast<QListWidget*>(widget_)) list->clear();
+  if (auto* list = ListOf(widget_)) list->clear();
+  if (auto* combo = dynamic_cast<SimpleComboBox*>(widget_)) combo->Edit()->clear();
 }
 
 void QtControl::AddItem(std::string_view text) {
   QuietScope quiet(*this);
+  int at = ItemCount();
+  if (template_.style & kStyleSorted) {
+    while (at > 0 && ItemSortsBefore(text, ItemText(at - 1))) --at;
+  }
   if (auto* combo = qobject_cast<QComboBox*>(widget_)) {
-    combo->addItem(ToQString(text));
+    combo->insertItem(at, ToQString(text));
     if (combo->count() == 1) combo->setCurrentIndex(-1);
   }
-  if (auto* list = qobject_cast<QListWidget*>(widget_)) {
-    list->addItem(ToQString(text));
-    list->setCurrentRow(-1);
+  if (auto* list = ListOf(widget_)) {
+    // The selection stays with its item; a new list has none.
+    QListWidgetItem* current = list->count() == 0 ? nullptr : list->currentItem();
+    list->insertItem(at, ToQString(text));
+    list->setCurrentItem(current);
   }
 }
 
 int QtControl::ItemCount() const {
   if (auto* combo = qobject_cast<QComboBox*>(widget_)) return combo->count();
-  if (auto* list = qobject_cast<QListWidget*>(widget_)) return list->count();
+  if (auto* list = ListOf(widget_)) return list->count();
   return 0;
 }
 
 std::string QtControl::ItemText(int index) const {
   if (index < 0 || index >= ItemCount()) return {};
   if (auto* combo = qobject_cast<QComboBox*>(widget_)) return combo->itemText(index).toStdString();
-  if (auto* list = qobject_cast<QListWidget*>(widget_))
+  if (auto* list = ListOf(widget_))
     return list->item(index)->text().toStdString();
   return {};
 }
 
 int QtControl::SelectedIndex() const {
   if (auto* combo = qobject_cast<QComboBox*>(widget_)) return combo->currentIndex();
-  if (auto* list = qobject_cast<QListWidget*>(widget_)) return list->currentRow();
+  if (auto* list = ListOf(widget_)) return list->currentRow();
   return -1;
 }
 
@@ -242,7 +309,10 @@ void QtControl::SetSelectedIndex(int index) {
   QuietScope quiet(*this);
   if (index < 0 || index >= ItemCount()) index = -1;
   if (auto* combo = qobject_cast<QComboBox*>(widget_)) combo->setCurrentIndex(index);
-  if (auto* list = qobject_cast<QListWidget*>(widget_)) list->setCurrentRow(index);
+  if (auto* list = ListOf(widget_)) list->setCurrentRow(index);
+  if (auto* combo = dynamic_cast<SimpleComboBox*>(widget_)) {
+    combo->Edit()->setText(index < 0 ? QString() : combo->List()->item(index)->text());
+  }
 }
 
 void QtControl::ShowDropDown(bool open) {
@@ -282,7 +352,16 @@ void QtControl::SetPosition(int position) {
   if (auto* bar = qobject_cast<QScrollBar*>(widget_)) bar->setValue(position);
 }
 
+void QtControl::SetSize(int width, int height) {
+  width_ = width;
+  height_ = height;
+  const DialogUnits& units = dialog_.Units();
+  widget_->resize(units.X(width), units.Y(height));
+}
+
 void QtControl::Redraw() {
+  // The colour may have changed with the form's state: ask for it now, then draw.
+  dialog_.ApplyColour(*this);
   widget_->repaint();
 }
 
@@ -307,6 +386,7 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
     caption_->setGeometry(0, 0, units_.X(dialogTemplate.width), QFontMetrics(bold).height() + 6);
   }
   const int top = CaptionHeight();
+  const bool ownWindow = parent != nullptr && parent->isWindow();  // a modal dialog
   for (const ControlTemplate& control : dialogTemplate.controls) {
     QWidget* widget = nullptr;
     const QString text = ToQString(control.text);
@@ -324,8 +404,10 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
         if ((control.style & kStyleBorder) && control.text.empty() && control.height <= 2) {
           label->setFrameStyle(QFrame::HLine | QFrame::Sunken);  // a rule between lines
         } else if (control.style & kStyleBorder) {
-          label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-          label->setContentsMargins(2, 0, 3, 0);
+          // A box closed on all four sides, as the edits have; the text keeps the colour the
+          // form asks for.
+          label->setStyleSheet(QStringLiteral("QLabel { border: 1px solid palette(mid); "
+                                              "padding: 0px 3px 0px 2px; }"));
         }
         widget = label;
         break;
@@ -336,6 +418,13 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
       case ControlClass::Edit: {
         auto* edit = new QLineEdit(text, this);
         if (control.style & kStyleAlignRight) edit->setAlignment(Qt::AlignRight);
+        const int id = control.id;
+        // Typed characters reach the receiver before the edit sees them; a paste, a cut or an
+        // undo through the edit's own menu is reported afterwards.
+        connect(edit, &QLineEdit::textEdited, this, [this, id] {
+          QtControl* control = Find(id);
+          if (control != nullptr && !control->Quiet()) Notify(id, Notification::Edited);
+        });
         widget = edit;
         break;
       }
@@ -345,7 +434,7 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
         button->setAutoDefault(false);
         const int id = control.id;
         connect(button, &QPushButton::clicked, this,
-                [this, id] { events_.OnNotify(id, Notification::Clicked); });
+                [this, id] { Notify(id, Notification::Clicked); });
         widget = button;
         break;
       }
@@ -353,7 +442,7 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
         auto* box = new QCheckBox(text, this);
         const int id = control.id;
         connect(box, &QCheckBox::clicked, this,
-                [this, id] { events_.OnNotify(id, Notification::Clicked); });
+                [this, id] { Notify(id, Notification::Clicked); });
         widget = box;
         break;
       }
@@ -362,17 +451,36 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
         radio->setAutoExclusive(false);  // the template's groups decide
         const int id = control.id;
         connect(radio, &QRadioButton::clicked, this, [this, id] {
-          if (QtControl* control = Find(id)) ClickRadio(*control);
+          DeliverEvent([&] {
+            if (QtControl* control = Find(id)) ClickRadio(*control);
+          });
         });
         widget = radio;
         break;
       }
       case ControlClass::ComboBox: {
         const int id = control.id;
+        if (control.style & kStyleSimpleCombo) {
+          auto* simple = new SimpleComboBox(this);
+          const auto choose = [this, id, simple](int row) {
+            const QtControl* self = Find(id);
+            if (self == nullptr || self->Quiet() || row < 0) return;
+            simple->Edit()->setText(simple->List()->item(row)->text());
+            simple->Edit()->selectAll();
+            Notify(id, Notification::SelectionChanged);
+          };
+          connect(simple->List(), &QListWidget::currentRowChanged, this, choose);
+          connect(simple->List(), &QListWidget::itemClicked, this,
+                  [simple, choose](QListWidgetItem* item) { choose(simple->List()->row(item)); });
+          connect(simple->List(), &QListWidget::itemDoubleClicked, this,
+                  [this, id] { Notify(id, Notification::DoubleClicked); });
+          widget = simple;
+          break;
+        }
         auto* combo = new NotifyingComboBox(
-            this, [this, id] { events_.OnNotify(id, Notification::DropDownClosed); });
+            this, [this, id] { Notify(id, Notification::DropDownClosed); });
         connect(combo, QOverload<int>::of(&QComboBox::activated), this,
-                [this, id] { events_.OnNotify(id, Notification::SelectionChanged); });
+                [this, id] { Notify(id, Notification::SelectionChanged); });
         widget = combo;
         break;
       }
@@ -380,7 +488,9 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
         auto* list = new QListWidget(this);
         const int id = control.id;
         connect(list, &QListWidget::itemClicked, this,
-                [this, id] { events_.OnNotify(id, Notification::SelectionChanged); });
+                [this, id] { Notify(id, Notification::SelectionChanged); });
+        connect(list, &QListWidget::itemDoubleClicked, this,
+                [this, id] { Notify(id, Notification::DoubleClicked); });
         widget = list;
         break;
       }
@@ -391,7 +501,7 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
         const int id = control.id;
         connect(bar, &QScrollBar::valueChanged, this, [this, id] {
           QtControl* control = Find(id);
-          if (control != nullptr && !control->Quiet()) events_.OnScroll(id);
+          if (control != nullptr && !control->Quiet()) DeliverEvent([&] { events_.OnScroll(id); });
         });
         widget = bar;
         break;
@@ -399,16 +509,26 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
     }
     widget->setGeometry(units_.X(control.x), top + units_.Y(control.y), units_.X(control.width),
                         units_.Y(control.height));
-    if (control.controlClass == ControlClass::ComboBox) {
+    if (control.controlClass == ControlClass::ComboBox && !(control.style & kStyleSimpleCombo)) {
       widget->setFixedHeight(std::max(units_.Y(control.height), widget->sizeHint().height()));
     }
     widget->setEnabled((control.style & kStyleDisabled) == 0);
     widget->setVisible((control.style & kStyleHidden) == 0);
-    widget->setFocusPolicy(control.controlClass == ControlClass::Static ||
-                                   control.controlClass == ControlClass::GroupBox
-                               ? Qt::NoFocus
-                               : Qt::ClickFocus);
+    // The form's keys are the main window's accelerators; a modal dialog of its own moves the
+    // focus with Tab as dialogs do.
+    const Qt::FocusPolicy policy =
+        control.controlClass == ControlClass::Static ||
+                control.controlClass == ControlClass::GroupBox
+            ? Qt::NoFocus
+        : ownWindow && control.tabStop ? Qt::StrongFocus
+                                       : Qt::ClickFocus;
+    widget->setFocusPolicy(policy);
     widget->installEventFilter(this);
+    if (auto* simple = dynamic_cast<SimpleComboBox*>(widget)) {
+      simple->Edit()->setFocusPolicy(policy);
+      simple->Edit()->installEventFilter(this);
+      simple->List()->installEventFilter(this);
+    }
     controls_.push_back(std::make_unique<QtControl>(control, widget, *this));
     if (control.controlClass == ControlClass::GroupBox) widget->lower();
   }
@@ -417,7 +537,13 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
 }
 
 QtDialog::~QtDialog() {
-  for (auto& control : controls_) control->Widget()->removeEventFilter(this);
+  for (auto& control : controls_) {
+    control->Widget()->removeEventFilter(this);
+    if (auto* simple = dynamic_cast<SimpleComboBox*>(control->Widget())) {
+      simple->Edit()->removeEventFilter(this);
+      simple->List()->removeEventFilter(this);
+    }
+  }
 }
 
 QtControl* QtDialog::Find(int id) {
@@ -433,9 +559,17 @@ const QtControl* QtDialog::Find(int id) const {
 
 QtControl* QtDialog::ControlOf(const QObject* widget) {
   for (auto& control : controls_) {
-    if (control->Widget() == widget) return control.get();
+    // The parts of a simple combo box count as the combo box.
+    if (control->Widget() == widget ||
+        (dynamic_cast<SimpleComboBox*>(control->Widget()) && widget->parent() == control->Widget())) {
+      return control.get();
+    }
   }
   return nullptr;
+}
+
+void QtDialog::FitCaption(int visibleWidth) const {
+  if (caption_ != nullptr) caption_->resize(visibleWidth, caption_->height());
 }
 
 int QtDialog::CaptionHeight() const {
@@ -443,7 +577,16 @@ int QtDialog::CaptionHeight() const {
 }
 
 QSize QtDialog::PixelSize() const {
-  return {units_.X(template_.width), CaptionHeight() + units_.Y(template_.height)};
+  // The template's size, and at least a margin of a few units right of and below every
+  // control (whose size the fonts may have grown).
+  constexpr int kMargin = 5;
+  QSize size(units_.X(template_.width), CaptionHeight() + units_.Y(template_.height));
+  for (const auto& control : controls_) {
+    const QRect geometry = control->Widget()->geometry();
+    size = size.expandedTo(QSize(geometry.right() + 1 + units_.X(kMargin),
+                                 geometry.bottom() + 1 + units_.Y(kMargin)));
+  }
+  return size;
 }
 
 int QtDialog::ControlLeft(int id) const {
@@ -455,6 +598,16 @@ void QtDialog::ApplyColour(QtControl& control) {
   QWidget* widget = control.Widget();
   QPalette palette = QApplication::palette(widget);
   palette.setResolveMask(0);
+  const bool display =
+      control.Class() == ControlClass::Edit && (control.Template().style & kStyleDisabled) != 0;
+  if (display) {
+    // An edit the template disables is a display the program writes (a count, a number):
+    // its text stays readable, on the window's colour.
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     palette.color(QPalette::Active, QPalette::WindowText));
+    palette.setColor(QPalette::Disabled, QPalette::Base,
+                     palette.color(QPalette::Active, QPalette::Window));
+  }
   if (const std::optional<Colour> colour = events_.TextColour(control.Id())) {
     const QColor text(colour->red, colour->green, colour->blue);
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
@@ -462,6 +615,8 @@ void QtDialog::ApplyColour(QtControl& control) {
       palette.setColor(group, QPalette::WindowText, text);
       palette.setColor(group, QPalette::ButtonText, text);
     }
+    // A display that shows a result (the settlement's results) is read in the result colour.
+    if (display) palette.setColor(QPalette::Disabled, QPalette::Text, text);
   }
   // Only a change, so that the repaint it causes finds nothing to change.
   if (widget->palette() != palette) widget->setPalette(palette);
@@ -476,6 +631,12 @@ void QtDialog::MoveFocus(int id) {
 }
 
 void QtDialog::SetFocus(int id) {
+  if (id != 0 && id == focused_) {
+    // Already the dialog's focus; the widget gets it back if the window lost it meanwhile.
+    QWidget* widget = Find(id)->Widget();
+    if (!widget->hasFocus()) widget->setFocus(Qt::OtherFocusReason);
+    return;
+  }
   if (id == focused_ || (id != 0 && Find(id) == nullptr)) return;
   const int previous = focused_;
   MoveFocus(id);
@@ -501,13 +662,33 @@ void QtDialog::ClickRadio(QtControl& radio) {
   events_.OnNotify(radio.Id(), Notification::Clicked);
 }
 
+void QtDialog::Notify(int id, Notification notification) {
+  DeliverEvent([&] { events_.OnNotify(id, notification); });
+}
+
 bool QtDialog::eventFilter(QObject* watched, QEvent* event) {
   QtControl* control = ControlOf(watched);
   if (control == nullptr) return QWidget::eventFilter(watched, event);
+  bool consumed = true;  // an event whose handling failed goes no further
+  DeliverEvent([&] { consumed = FilterControlEvent(control, event); });
+  return consumed || QWidget::eventFilter(watched, event);
+}
+
+bool QtDialog::FilterControlEvent(QtControl* control, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
-      if (control->Class() != ControlClass::Edit) break;
       auto* key = static_cast<QKeyEvent*>(event);
+      if (auto* simple = dynamic_cast<SimpleComboBox*>(control->Widget());
+          simple && simple->Edit()->hasFocus() &&
+          (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+        QListWidget* list = simple->List();
+        if (list->count() > 0) {
+          const int step = key->key() == Qt::Key_Down ? 1 : -1;
+          list->setCurrentRow(std::clamp(list->currentRow() + step, 0, list->count() - 1));
+        }
+        return true;
+      }
+      if (control->Class() != ControlClass::Edit) break;
       if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) break;
       const QList<uint> characters = key->text().toUcs4();
       if (characters.isEmpty()) break;
@@ -536,7 +717,7 @@ bool QtDialog::eventFilter(QObject* watched, QEvent* event) {
     default:
       break;
   }
-  return QWidget::eventFilter(watched, event);
+  return false;
 }
 
 }  // namespace qvk

@@ -65,6 +65,9 @@ class QtControl final : public Control {
   void SetRange(ScrollRange range) override;
   int Position() const override;
   void SetPosition(int position) override;
+  void SetSize(int width, int height) override;
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
   void Redraw() override;
 
   QWidget* Widget() const { return widget_; }
@@ -80,6 +83,8 @@ class QtControl final : public Control {
   QtDialog& dialog_;
   bool visible_;
   int quiet_ = 0;
+  int width_;
+  int height_;
 };
 
 class QtDialog final : public QWidget, public Dialog {
@@ -101,6 +106,8 @@ class QtDialog final : public QWidget, public Dialog {
   // Pixel size of the whole dialog, and the left edge of a control in pixels.
   QSize PixelSize() const;
   int ControlLeft(int id) const;
+  // The caption bar spans the part of the dialog the main window shows.
+  void FitCaption(int visibleWidth) const;
   // Height of the dialog's own caption bar (0 without one).
   int CaptionHeight() const;
 
@@ -113,6 +120,9 @@ class QtDialog final : public QWidget, public Dialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The event of a control, handed to the receiver; true when it goes no further.
+  bool FilterControlEvent(QtControl* control, QEvent* event);
+  void Notify(int id, Notification notification);
   void MoveFocus(int id);
   void ClickRadio(QtControl& radio);
 

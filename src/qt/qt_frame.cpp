@@ -2,13 +2,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
+
+#include "qt/qt_event_boundary.h"
 
 namespace qvk {
 
@@ -84,17 +88,35 @@ class QtModalDialog final : public ModalDialog {
 }  // namespace
 
 QtFrame::QtFrame(MessageBoxService& messages)
-    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint),
       messages_(messages),
       client_(new QWidget(this)) {
   setCentralWidget(client_);
+  // The status line is there from the start, so that the window keeps its size.
+  statusBar()->setSizeGripEnabled(false);
   setGeometry(kInitialX, kInitialY, kInitialWidth, kInitialHeight);
   qApp->installEventFilter(this);
+  SetEventFailureHandler([this](EventFailure failure) {
+    if (events_ && !closing_) events_->OnEventFailure(failure);
+  });
 }
 
 QtFrame::~QtFrame() {
+  SetEventFailureHandler(nullptr);
   qApp->removeEventFilter(this);
+}
+
+void QtFrame::WatchForCalls(const std::filesystem::path& file) {
+  calls_.addPath(QString::fromStdString(file.string()));
+  connect(&calls_, &QFileSystemWatcher::fileChanged, this, [this] { BringToFront(); });
+}
+
+void QtFrame::BringToFront() {
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
 }
 
 void QtFrame::SetCaption(std::string_view caption) {
@@ -123,7 +145,7 @@ void QtFrame::SetMenu(const MenuTemplate& menu) {
       action->setData(item.command);
       const int command = item.command;
       connect(action, &QAction::triggered, this, [this, command] {
-        if (events_) events_->OnFrameCommand(command);
+        if (events_) DeliverEvent([&] { events_->OnFrameCommand(command); });
       });
       actions_[command] = action;
     }
@@ -157,6 +179,7 @@ void QtFrame::FitToDialog(const Dialog& dialog, int cutAtControlId) {
   const QSize full = qtDialog->PixelSize();
   const int width = cutAtControlId != 0 ? qtDialog->ControlLeft(cutAtControlId) : full.width();
   client_->setFixedSize(width, full.height());
+  qtDialog->FitCaption(width);
   const QPoint position = pos();
   setFixedSize(sizeHint());
   move(position);
@@ -164,7 +187,7 @@ void QtFrame::FitToDialog(const Dialog& dialog, int cutAtControlId) {
 
 void QtFrame::PostCommand(int command) {
   QTimer::singleShot(0, this, [this, command] {
-    if (events_ && !closing_) events_->OnFrameCommand(command);
+    if (events_ && !closing_) DeliverEvent([&] { events_->OnFrameCommand(command); });
   });
 }
 
@@ -174,7 +197,7 @@ void QtFrame::Close() {
 }
 
 void QtFrame::closeEvent(QCloseEvent* event) {
-  if (!closing_ && events_) events_->OnSystemClose();
+  if (!closing_ && events_) DeliverEvent([&] { events_->OnSystemClose(); });
   closing_ = true;
   event->accept();
   QTimer::singleShot(0, qApp, &QApplication::quit);
@@ -185,7 +208,7 @@ void QtFrame::changeEvent(QEvent* event) {
     const bool active = isActiveWindow();
     if (active != active_) {
       active_ = active;
-      events_->OnActivation(active);
+      DeliverEvent([&] { events_->OnActivation(active); });
     }
   }
   QMainWindow::changeEvent(event);
@@ -193,14 +216,39 @@ void QtFrame::changeEvent(QEvent* event) {
 
 int QtFrame::RunModalDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
                             const std::function<void(ModalDialog&)>& setUp) {
-  QDialog window(this, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  QDialog window(this, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
   window.setWindowTitle(ToQString(dialogTemplate.caption));
   auto* dialog = new QtDialog(dialogTemplate, events, messages_, &window);
   window.setFixedSize(dialog->PixelSize());
+  dialog->resize(dialog->PixelSize());
   QtModalDialog modal(window, *dialog);
   if (setUp) setUp(modal);
+  modals_.push_back({&window, &events});
   const int result = window.exec();
+  modals_.pop_back();
   return result == QDialog::Rejected ? 2 : result;
+}
+
+void QtFrame::SetStatusText(std::string_view text) {
+  statusText_ = ToQString(text);
+  ShowStatusText();
+}
+
+void QtFrame::ShowStatusText() {
+  // One line: a hint longer than the window is cut with an ellipsis.
+  QStatusBar* bar = statusBar();
+  const int room = bar->width() - 12;
+  bar->showMessage(bar->fontMetrics().elidedText(statusText_, Qt::ElideRight, room));
+}
+
+void QtFrame::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  ShowStatusText();
+}
+
+void QtFrame::SetClipboardText(std::string_view text) {
+  QApplication::clipboard()->setText(ToQString(text));
 }
 
 bool QtFrame::IsSmallScreen() const {
@@ -224,6 +272,18 @@ bool QtFrame::HandleMenuHelpKey(QKeyEvent* key) {
   return true;
 }
 
+// F1 in a modal dialog is offered to the dialog as the command the accelerator table gives it;
+// the other accelerators are the main window's alone.
+bool QtFrame::HandleModalHelpKey(QObject* watched, QKeyEvent* key) {
+  if (modals_.empty() || accelerators_ == nullptr || key->key() != Qt::Key_F1) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != modals_.back().window) return false;
+  char32_t character = 0;
+  const int command =
+      FindAccelerator(*accelerators_, AcceleratorKey::F1, character, ModifiersOf(*key));
+  return command != 0 && modals_.back().events->OnCommand(command);
+}
+
 bool QtFrame::HandleAccelerator(QObject* watched, QKeyEvent* key) {
   if (accelerators_ == nullptr || events_ == nullptr || closing_) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
@@ -245,7 +305,12 @@ bool QtFrame::HandleAccelerator(QObject* watched, QKeyEvent* key) {
 bool QtFrame::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
-    if (HandleMenuHelpKey(key) || HandleAccelerator(watched, key)) return true;
+    bool handled = true;  // a key whose handling failed goes no further
+    DeliverEvent([&] {
+      handled = HandleMenuHelpKey(key) || HandleModalHelpKey(watched, key) ||
+                HandleAccelerator(watched, key);
+    });
+    if (handled) return true;
   } else if (event->type() == QEvent::ShortcutOverride) {
     // Claims the accelerator keys before a line edit or a menu shortcut does.
     auto* key = static_cast<QKeyEvent*>(event);

@@ -4,8 +4,11 @@
 // read by an application-wide event filter, so that they reach the program before a focused
 // line edit claims Shift+letter, the arrows or Shift+Insert for itself.
 
+#include <QFileSystemWatcher>
 #include <QMainWindow>
+#include <filesystem>
 #include <map>
+#include <vector>
 
 #include "platform/frame_window.h"
 #include "qt/qt_dialog.h"
@@ -35,10 +38,16 @@ class QtFrame final : public QMainWindow, public FrameWindow, public DialogFacto
   int RunModalDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
                      const std::function<void(ModalDialog&)>& setUp) override;
   bool IsSmallScreen() const override;
+  void SetStatusText(std::string_view text) override;
+  void SetClipboardText(std::string_view text) override;
 
   // DialogFactory: the form's dialog, in the client area.
   std::unique_ptr<Dialog> CreateDialog(const DialogTemplate& dialogTemplate,
                                        DialogEvents& events) override;
+
+  // Comes to the front whenever the file changes (another start of the program was refused).
+  void WatchForCalls(const std::filesystem::path& file);
+  void BringToFront();
 
   // The menu action of a command (for tests), or nullptr.
   QAction* MenuAction(int command) const;
@@ -47,16 +56,27 @@ class QtFrame final : public QMainWindow, public FrameWindow, public DialogFacto
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   bool HandleAccelerator(QObject* watched, QKeyEvent* key);
   bool HandleMenuHelpKey(QKeyEvent* key);
+  void ShowStatusText();
+  bool HandleModalHelpKey(QObject* watched, QKeyEvent* key);
 
   MessageBoxService& messages_;
   FrameEvents* events_ = nullptr;
   const AcceleratorTable* accelerators_ = nullptr;
   std::map<int, QAction*> actions_;
+  // The modal dialogs that run, the innermost last.
+  struct Modal {
+    QWidget* window;
+    DialogEvents* events;
+  };
+  std::vector<Modal> modals_;
   QWidget* client_;
+  QFileSystemWatcher calls_;
+  QString statusText_;
   bool closing_ = false;
   bool active_ = false;
 };

@@ -3,6 +3,12 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QTranslator>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -34,7 +40,112 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
 
 const QString kIndexUrl = QStringLiteral("qvk:index");
 
+// The icon of a message box: the style's, or where the desktop has no icon theme one drawn
+// here, so that no box of the program appears without its sign.
+QPixmap BoxIconPixmap(MessageIcon icon, const QStyle& style) {
+  QStyle::StandardPixmap standard = QStyle::SP_MessageBoxInformation;
+  QColor colour(30, 90, 190);
+  QString sign = QStringLiteral("i");
+  switch (icon) {
+    case MessageIcon::None:
+      return {};
+    case MessageIcon::Information:
+      break;
+    case MessageIcon::Question:
+      standard = QStyle::SP_MessageBoxQuestion;
+      sign = QStringLiteral("?");
+      break;
+    case MessageIcon::Exclamation:
+      standard = QStyle::SP_MessageBoxWarning;
+      colour = QColor(230, 170, 0);
+      sign = QStringLiteral("!");
+      break;
+    case MessageIcon::Stop:
+      standard = QStyle::SP_MessageBoxCritical;
+      colour = QColor(200, 30, 30);
+      sign = QStringLiteral("\u00d7");
+      break;
+  }
+  const int metric = style.pixelMetric(QStyle::PM_MessageBoxIconSize);
+  const int size = metric > 0 ? metric : 32;
+  const QPixmap themed = style.standardIcon(standard).pixmap(size, size);
+  if (!themed.isNull()) return themed;
+  QPixmap drawn(size, size);
+  drawn.fill(Qt::transparent);
+  QPainter painter(&drawn);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(colour);
+  painter.drawEllipse(QRectF(1, 1, size - 2, size - 2));
+  QFont font = QApplication::font();
+  font.setBold(true);
+  font.setPixelSize(size * 2 / 3);
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, sign);
+  return drawn;
+}
+
+// The desktop's usual style, except that the focus frame is drawn whenever a control has the
+// focus: the program moves the focus itself on Tab and the arrows, which the style would not
+// count as a keyboard focus change.
+class FocusFrameStyle final : public QProxyStyle {
+ public:
+  FocusFrameStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element == PE_FrameFocusRect) {
+      DrawFocusFrame(option->rect, option->palette, painter);
+      return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_PushButton && (option->state & State_HasFocus)) {
+      DrawFocusFrame(subElementRect(SE_PushButtonFocusRect, option, widget), option->palette,
+                     painter);
+    }
+  }
+
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if ((option->state & State_HasFocus) == 0) return;
+    if (control == CC_ComboBox) {
+      DrawFocusFrame(subControlRect(control, option, SC_ComboBoxEditField, widget),
+                     option->palette, painter);
+    } else if (control == CC_ScrollBar) {
+      DrawFocusFrame(option->rect.adjusted(1, 1, -1, -1), option->palette, painter);
+    }
+  }
+
+ private:
+  static void DrawFocusFrame(const QRect& rect, const QPalette& palette, QPainter* painter) {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(palette.color(QPalette::WindowText), 1, Qt::DotLine));
+    painter->drawRect(rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+  }
+};
+
 }  // namespace
+
+void PrepareDesktop() {
+  auto* translator = new QTranslator(qApp);
+  if (translator->load(QStringLiteral("qtbase_de"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(translator);
+  } else {
+    delete translator;
+  }
+  QApplication::setStyle(new FocusFrameStyle);
+}
 
 void SetProgramIcon(std::span<const unsigned char> png) {
   QPixmap icon;
@@ -47,6 +158,7 @@ MessageAnswer QtMessageBoxes::Show(std::string_view text, std::string_view capti
   QString body = ToQString(text);
   body.replace(QChar('\f'), QStringLiteral("\n\n"));
   QMessageBox box(BoxIcon(icon), ToQString(caption), body, QMessageBox::NoButton, owner_);
+  if (icon != MessageIcon::None) box.setIconPixmap(BoxIconPixmap(icon, *box.style()));
   // The button texts are German whatever translations Qt has installed.
   struct ButtonText {
     MessageAnswer answer;

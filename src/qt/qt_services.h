@@ -15,6 +15,11 @@ namespace qvk {
 // Makes the PNG image the icon of every window of the program.
 void SetProgramIcon(std::span<const unsigned char> png);
 
+// What every window of the program shares, set once after the QApplication exists: Qt's own
+// texts (context menus of the fields, standard dialogs) in German whatever the locale, and a
+// style that draws the keyboard focus of every control as a clear frame.
+void PrepareDesktop();
+
 class QtMessageBoxes final : public MessageBoxService {
  public:
   // Boxes are modal over `owner` (nullptr: no owner).

@@ -20,7 +20,6 @@ constexpr std::array<KindRow, kModuleCount> kForms = {{
 
 constexpr std::array<std::string_view, kModuleCount> kPrefixes = {"AKTIEN - ", "RENTEN - ",
                                                                   "WAREN - ", "DEVISEN - "};
-constexpr std::array<int, kModuleCount> kModuleCommands = {100, 101, 103, 102};
 
 }  // namespace
 
@@ -31,13 +30,6 @@ std::string_view FormResourceName(std::uint8_t module, std::uint8_t kind) {
 
 std::string_view ModuleCaptionPrefix(std::uint8_t module) {
   return module < kModuleCount ? kPrefixes[module] : std::string_view{};
-}
-
-int CommandModule(int command) {
-  for (int module = 0; module < kModuleCount; ++module) {
-    if (kModuleCommands[static_cast<std::size_t>(module)] == command) return module;
-  }
-  return -1;
 }
 
 }  // namespace qvk

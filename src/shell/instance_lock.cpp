@@ -40,6 +40,11 @@ std::optional<InstanceLock> InstanceLock::Acquire(const std::filesystem::path& p
   return InstanceLock(descriptor);
 }
 
+void InstanceLock::CallHolder(const std::filesystem::path& path) {
+  // Only the time of the file changes; a link in its place is not followed.
+  utimensat(AT_FDCWD, path.c_str(), nullptr, AT_SYMLINK_NOFOLLOW);
+}
+
 InstanceLock::InstanceLock(InstanceLock&& other) noexcept : descriptor_(other.descriptor_) {
   other.descriptor_ = -1;
 }

@@ -18,6 +18,9 @@ class InstanceLock {
   // counts as free, so that a missing runtime directory does not keep the program from starting;
   // so does a link or a file of another user in its place.
   static std::optional<InstanceLock> Acquire(const std::filesystem::path& path);
+  // Tells the instance that holds the lock that another start was refused (it comes to the
+  // front): the lock file's time changes, which the holder watches.
+  static void CallHolder(const std::filesystem::path& path);
 
   InstanceLock(InstanceLock&& other) noexcept;
   InstanceLock& operator=(InstanceLock&&) = delete;

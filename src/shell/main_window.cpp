@@ -7,6 +7,7 @@
 
 #include "resources/main_window.h"
 #include "resources/string_table.h"
+#include "shell/file_commands.h"
 #include "shell/form_table.h"
 #include "storage/instrument_record.h"
 
@@ -20,9 +21,10 @@ constexpr int kDefaultsNotOpenedString = 85;
 constexpr int kDefaultsNotWrittenString = 86;
 constexpr int kOutOfMemoryString = 87;
 constexpr int kLowMemoryString = 112;
+constexpr int kInternalErrorString = 121;
 
-// The file and import commands, present in the menu but not available yet.
-constexpr int kUnavailableCommands[] = {105, 106, 107, 109, 104, 110};
+// The import command, present in the menu but not available yet.
+constexpr int kUnavailableCommands[] = {110};
 
 struct MenuHelpEntry {
   int command;
@@ -32,7 +34,7 @@ struct MenuHelpEntry {
 constexpr MenuHelpEntry kMenuHelp[] = {
     {108, 105}, {105, 110}, {106, 115}, {107, 120}, {109, 125}, {104, 130}, {110, 132}, {800, 135},
     {100, 175}, {101, 180}, {102, 185}, {103, 190}, {200, 145}, {201, 150}, {202, 155}, {203, 160},
-    {204, 165}, {300, 205}, {301, 210}, {302, 215}, {308, 220}, {303, 225}, {304, 230}, {307, 240},
+    {204, 165}, {kCopyResultCommand, 970}, {300, 205}, {301, 210}, {302, 215}, {308, 220}, {303, 225}, {304, 230}, {307, 240},
 };
 
 std::string_view StringText(int id) {
@@ -40,7 +42,7 @@ std::string_view StringText(int id) {
 }
 
 bool IsModuleAvailable(std::uint8_t module) {
-  return IsFormAvailable(FormResourceName(module, 0));
+  return IsFormAvailable(FormResourceName(module, 0), module);
 }
 
 bool IsCommandAvailable(int command) {
@@ -127,7 +129,7 @@ bool MainWindow::BuildForm(bool keepValues) {
   form_.reset();
   if (keepValues) state_ = stored;
   std::string_view name = FormResourceName(state_.module, state_.kind);
-  if (name.empty() || !IsFormAvailable(name)) {
+  if (name.empty() || !IsFormAvailable(name, state_.module)) {
     state_.kind = 0;
     name = FormResourceName(state_.module, 0);
   }
@@ -191,6 +193,10 @@ void MainWindow::PostCommand(int command) {
   services_.frame.PostCommand(command);
 }
 
+void MainWindow::ShowHint(std::string_view hint) {
+  services_.frame.SetStatusText(hint);
+}
+
 bool MainWindow::IsSmallScreen() const {
   return services_.frame.IsSmallScreen();
 }
@@ -207,8 +213,15 @@ void MainWindow::OnFrameCommand(int command) {
   if (form_ && form_->OnCommand(command)) return;
   if (const int module = CommandModule(command); module >= 0) {
     // A form's "Art" list stores the fields, sets the kind and posts its own module's command;
-    // such a switch keeps what the user entered. Any other module command starts afresh.
-    const bool kindSwitch = form_ && module == state_.module && state_.kind != formKind_;
+    // such a switch keeps what the user entered. The module and kind on screen already (the
+    // menu item or its accelerator, a capital letter typed into a field) keep the form as it
+    // is; "&Neu" starts afresh. Another module starts afresh.
+    const bool sameModule = form_ && module == state_.module;
+    if (sameModule && state_.kind == formKind_) {
+      services_.frame.CheckMenuItem(command, true);  // a chosen item would lose its mark
+      return;
+    }
+    const bool kindSwitch = sameModule;
     state_.module = static_cast<std::uint8_t>(module);
     if (!BuildForm(kindSwitch)) Close();
     return;
@@ -230,6 +243,9 @@ void MainWindow::OnFrameCommand(int command) {
     case 204:
     case kClearFieldCommand:
       RunEditCommand(command);
+      break;
+    case kCopyResultCommand:
+      CopyResult();
       break;
     case 300:
       services_.help.ShowIndex();
@@ -253,6 +269,7 @@ void MainWindow::OnFrameCommand(int command) {
       ShowAboutBox();
       break;
     default:
+      RunFileCommand(*this, command);
       break;
   }
 }
@@ -271,6 +288,15 @@ void MainWindow::RunEditCommand(int command) {
                                            EditOperation::Copy, EditOperation::Paste,
                                            EditOperation::Clear};
   field->RunEditOperation(kOperations[command - 200]);
+}
+
+void MainWindow::CopyResult() {
+  const std::string text = form_ ? form_->ResultText() : std::string();
+  if (text.empty()) {
+    services_.messages.Beep();  // nothing computed to copy
+    return;
+  }
+  services_.frame.SetClipboardText(text);
 }
 
 void MainWindow::AskAndExit() {
@@ -301,6 +327,19 @@ void MainWindow::OnActivation(bool active) {
 
 void MainWindow::OnSystemClose() {
   open_ = false;
+}
+
+void MainWindow::OnEventFailure(EventFailure failure) {
+  // The abandoned event may have left the hourglass on or the form undrawn.
+  services_.cursor.SetCursor(Cursor::Arrow);
+  if (form_) form_->FormDialog().SetRedraw(true);
+  if (failure == EventFailure::OutOfMemory) {
+    ShowError(kLowMemoryString);
+    Close();
+    return;
+  }
+  // The form and everything typed into it stay as they are.
+  ShowError(kInternalErrorString);
 }
 
 void MainWindow::Close() {

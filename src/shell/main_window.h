@@ -40,6 +40,8 @@ class MainWindow final : public HostWindow, public FrameEvents {
 
   bool IsOpen() const { return open_; }
   ShellForm* Form() { return form_.get(); }
+  InstrumentState& State() { return state_; }
+  const ShellServices& Services() const { return services_; }
   const std::string& Title() const { return title_; }
   bool InHelpMode() const { return helpMode_; }
   const RecordFilePaths& Paths() const { return paths_; }
@@ -54,6 +56,14 @@ class MainWindow final : public HostWindow, public FrameEvents {
   void SetCaptionAfterDash(std::string_view title);
   void FitMainWindow(bool cut, bool redraw, int controlId);
   void ShowHelp(int context);
+  // Destroys the form on screen (it stores its fields and resets InstrumentState); the next
+  // BuildForm builds one again.
+  void DestroyForm() { form_.reset(); }
+  // The help context of the modal dialog about to open, shown by F1 and its help button.
+  void SetDialogHelpContext(int context) { dialogHelpContext_ = context; }
+  void ShowDialogHelp() { ShowHelp(dialogHelpContext_); }
+  // A message box with the string under caption string 110 and the information icon.
+  void ShowError(int stringId);
 
   // HostWindow (for the form).
   void FitToForm(bool cut, bool redraw, int controlId) override;
@@ -61,20 +71,24 @@ class MainWindow final : public HostWindow, public FrameEvents {
   void CheckModuleMenuItem(int command, bool checked) override;
   void PostCommand(int command) override;
   bool IsSmallScreen() const override;
+  void ShowHint(std::string_view hint) override;
 
   // FrameEvents.
   void OnFrameCommand(int command) override;
   void OnMenuHelpKey() override;
   void OnActivation(bool active) override;
   void OnSystemClose() override;
+  // String 121 for a fault, and the window stays as it is; out of memory: string 112, and
+  // the program ends.
+  void OnEventFailure(EventFailure failure) override;
 
  private:
   void ReplaceCaptionAfter(char anchor, std::string_view text);
   void RunEditCommand(int command);
+  void CopyResult();
   void AskAndExit();
   void ShowAboutBox();
   void Close();
-  void ShowError(int stringId);
 
   ShellServices services_;
   InstrumentState& state_;
@@ -85,6 +99,7 @@ class MainWindow final : public HostWindow, public FrameEvents {
   std::string captionText_;
   std::string title_{kUnnamedTitle};
   bool helpMode_ = false;
+  int dialogHelpContext_ = 0;
   bool open_ = true;
 };
 

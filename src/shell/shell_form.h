@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/dialog.h"
@@ -29,11 +30,18 @@ class ShellForm {
   virtual bool OnCommand(int command) = 0;
   // Help on the control that has the focus.
   virtual void ShowFieldHelp() = 0;
+  // Copies the controls into InstrumentState (before the instrument is saved).
+  virtual void StoreFields() = 0;
+  // Takes a shown result and its sensitivities off the screen.
+  virtual void ClearResult() = 0;
   // The focused control is a real-number or date field (the edit commands work on it).
   virtual bool FocusedIsInputField() const = 0;
   // Activation of the main window: the form remembers its focused control and gets it back.
   virtual void SaveFocus() = 0;
   virtual void RestoreFocus() = 0;
+  // The result and the sensitivities on screen as tab-separated lines with their captions;
+  // empty while no result is shown.
+  virtual std::string ResultText() const { return {}; }
 };
 
 // Constructs the form of a dialog resource ("QVK_AKTIEN_OPTION") for a module inside the main

@@ -11,11 +11,12 @@
 #include <string_view>
 
 #include "engine/calendar.h"
+#include "engine/number_text.h"
 
 namespace qvk {
 
-inline constexpr double kEmptyReal = -1.0;    // the field was empty
-inline constexpr double kInvalidReal = -25.0;  // the field held text that is not a number
+// kEmptyReal (-1.0): the field was empty; kInvalidReal (-25.0): it held text that is not a
+// number (engine/number_text.h).
 
 // The title of an instrument that has not been saved or opened under a title.
 inline constexpr std::string_view kUnnamedTitle = "<unbenannt>";

@@ -1,17 +1,14 @@
 #include "storage/record_files.h"
 
-#include <fstream>
+#include <algorithm>
+
+#include "storage/file_access.h"
 
 namespace qvk {
 namespace {
 
-bool ReadRecord(std::istream& in, RecordBytes& bytes) {
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return in.gcount() == static_cast<std::streamsize>(bytes.size());
-}
-
-bool HasThisFormat(const InstrumentRecord& record) {
-  return record.magic == kRecordMagic && record.version == kRecordVersion;
+std::uint16_t Header(std::span<const std::uint8_t> bytes, std::size_t offset) {
+  return static_cast<std::uint16_t>(bytes[offset] | (bytes[offset + 1] << 8));
 }
 
 }  // namespace
@@ -22,11 +19,10 @@ RecordFilePaths RecordFilePaths::InDirectory(const std::filesystem::path& direct
 }
 
 bool LoadDefaults(const std::filesystem::path& defaultsFile, InstrumentState& state) {
-  std::ifstream in(defaultsFile, std::ios::binary);
-  RecordBytes bytes{};
-  if (!in || !ReadRecord(in, bytes)) return false;
-  const InstrumentRecord record = DecodeRecord(bytes);
-  if (!HasThisFormat(record)) return false;
+  const FileBytes file = ReadFileBytes(defaultsFile, kRecordSize);
+  if (file.problem != ReadProblem::None || file.bytes.size() < kRecordSize) return false;
+  const InstrumentRecord record = DecodeRecord(RecordAt(file.bytes, 0));
+  if (record.magic != kRecordMagic || record.version != kRecordVersion) return false;
   if (record.Module() <= 3) state.module = record.Module();
   if (record.Kind() <= 6) state.kind = record.Kind();
   const std::int16_t iterations = record.Iterations();
@@ -34,38 +30,68 @@ bool LoadDefaults(const std::filesystem::path& defaultsFile, InstrumentState& st
   return true;
 }
 
+std::filesystem::path DefaultsTempFile(const std::filesystem::path& defaultsFile) {
+  std::filesystem::path temp = defaultsFile;
+  temp += ".tmp";
+  return temp;
+}
+
 SaveDefaultsOutcome SaveDefaults(const std::filesystem::path& defaultsFile,
                                  const InstrumentState& state) {
-  std::ofstream out(defaultsFile, std::ios::binary | std::ios::trunc);
-  if (!out) return SaveDefaultsOutcome::NotOpened;
   const RecordBytes bytes = EncodeRecord(MakeRecord(kUnnamedTitle, state));
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  out.flush();
-  return out ? SaveDefaultsOutcome::Saved : SaveDefaultsOutcome::NotWritten;
+  switch (WriteFileSafely(defaultsFile, bytes, {DefaultsTempFile(defaultsFile)})) {
+    case WriteProblem::None:
+      return SaveDefaultsOutcome::Saved;
+    case WriteProblem::TargetNotRegular:
+    case WriteProblem::TempNotCreated:
+      return SaveDefaultsOutcome::NotOpened;
+    case WriteProblem::NotWritten:
+      break;
+  }
+  return SaveDefaultsOutcome::NotWritten;
+}
+
+RecordRun ValidRecords(std::span<const std::uint8_t> bytes) {
+  RecordRun run;
+  const std::size_t whole = bytes.size() / kRecordSize;
+  for (; run.count < whole; ++run.count) {
+    const std::size_t offset = run.count * kRecordSize;
+    if (Header(bytes, offset) != kRecordMagic) {
+      run.problem = DataFileProblem::NotQvkFile;
+      break;
+    }
+    if (Header(bytes, offset + 2) != kRecordVersion) {
+      run.problem = DataFileProblem::WrongVersion;
+      break;
+    }
+  }
+  return run;
+}
+
+RecordBytes RecordAt(std::span<const std::uint8_t> bytes, std::size_t index) {
+  RecordBytes record{};
+  std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(index * kRecordSize), kRecordSize,
+              record.begin());
+  return record;
+}
+
+DataFileScan ScanDataBytes(std::span<const std::uint8_t> bytes) {
+  DataFileScan scan;
+  const RecordRun run = ValidRecords(bytes);
+  scan.problem = run.problem;
+  scan.records.reserve(run.count);
+  for (std::size_t i = 0; i < run.count; ++i) scan.records.push_back(DecodeRecord(RecordAt(bytes, i)));
+  return scan;
 }
 
 DataFileScan ScanDataFile(const std::filesystem::path& dataFile) {
-  DataFileScan scan;
-  std::ifstream in(dataFile, std::ios::binary);
-  if (!in) {
+  const FileBytes file = ReadFileBytes(dataFile);
+  if (file.problem != ReadProblem::None) {
+    DataFileScan scan;
     scan.problem = DataFileProblem::NotOpened;
     return scan;
   }
-  RecordBytes bytes{};
-  while (ReadRecord(in, bytes)) {
-    InstrumentRecord record = DecodeRecord(bytes);
-    if (record.magic != kRecordMagic) {
-      scan.problem = DataFileProblem::NotQvkFile;
-      break;
-    }
-    if (record.version != kRecordVersion) {
-      scan.problem = DataFileProblem::WrongVersion;
-      break;
-    }
-    scan.records.push_back(std::move(record));
-  }
-  return scan;
+  return ScanDataBytes(file.bytes);
 }
 
 std::vector<std::string> TitlesOfKind(const std::vector<InstrumentRecord>& records,

@@ -4,7 +4,9 @@
 // current when the program starts. This layer reports what went wrong; the window that runs
 // the command tells the user.
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -29,7 +31,8 @@ struct RecordFilePaths {
 // Takes module, kind and step count from the first record of the defaults file when that
 // record has this program's magic and version; a value out of range is ignored, so that a
 // damaged file cannot keep the program from starting. Returns whether a record was taken; a
-// missing or unreadable file changes nothing.
+// missing or unreadable file, or something other than a regular file of that name, changes
+// nothing.
 bool LoadDefaults(const std::filesystem::path& defaultsFile, InstrumentState& state);
 
 enum class SaveDefaultsOutcome {
@@ -38,9 +41,13 @@ enum class SaveDefaultsOutcome {
   NotWritten,  // created, but the record could not be written
 };
 
-// Writes the defaults file anew: one record titled "<unbenannt>" holding the whole state.
+// Writes the defaults file anew: one record titled "<unbenannt>" holding the whole state. The
+// record goes to a temporary file beside it first, so that a failure or a kill leaves the old
+// file whole; something other than a regular file in its place is not replaced (NotOpened).
 SaveDefaultsOutcome SaveDefaults(const std::filesystem::path& defaultsFile,
                                  const InstrumentState& state);
+// The temporary file of the defaults file.
+std::filesystem::path DefaultsTempFile(const std::filesystem::path& defaultsFile);
 
 enum class DataFileProblem {
   None,
@@ -55,8 +62,21 @@ struct DataFileScan {
 };
 
 // Reads the records of the data file from the start. A short piece at the end that is not a
-// whole record is not a record.
+// whole record is not a record. A file that is not a regular file (a directory, a FIFO) counts
+// as one that cannot be opened; looking at it never blocks.
 DataFileScan ScanDataFile(const std::filesystem::path& dataFile);
+// The same over the bytes of a data file.
+DataFileScan ScanDataBytes(std::span<const std::uint8_t> bytes);
+
+// How many records of this program's format open the bytes of a data file, and why the run
+// ends before the last whole record, if it does.
+struct RecordRun {
+  std::size_t count = 0;
+  DataFileProblem problem = DataFileProblem::None;
+};
+RecordRun ValidRecords(std::span<const std::uint8_t> bytes);
+// The bytes of the record at `index`; the bytes must hold it whole.
+RecordBytes RecordAt(std::span<const std::uint8_t> bytes, std::size_t index);
 
 // Titles of the records of the module and kind of `state`, in file order.
 std::vector<std::string> TitlesOfKind(const std::vector<InstrumentRecord>& records,

@@ -1,12 +1,14 @@
 #include "windows/fields.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <string>
 
 #include "engine/text.h"
 #include "resources/string_table.h"
 #include "windows/instrument_window.h"
-#include "windows/number_text.h"
+#include "engine/number_text.h"
 
 namespace qvk {
 
@@ -23,13 +25,38 @@ int Length(const Control& control) {
 
 bool IsSentinel(double value) { return value == kEmptyReal || value == kInvalidReal; }
 
+// The most digits of x in exponent form ("1,5e+20") that a real field holds.
+std::string ExponentText(double x) {
+  char buffer[64];
+  std::string text;
+  for (int precision = RealEdit::kTextLimit; precision >= 0; --precision) {
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x,
+                                      std::chars_format::scientific, precision);
+    text.assign(buffer, result.ptr);
+    if (static_cast<int>(text.size()) <= RealEdit::kTextLimit) break;
+  }
+  const std::size_t point = text.find('.');
+  if (point != std::string::npos) {
+    text.replace(point, 1, EncodeUtf8(std::u32string(1, DecimalSeparator())));
+  }
+  return text;
+}
+
 }  // namespace
 
 Control& FormField::Window() const { return form_.Item(definition_.id); }
 
+bool FormField::IsRequired() const { return required_ && Window().IsEnabled(); }
+
 void FormField::OnCharacter(char32_t character) { PassOn(character); }
 
 void FormField::OnFocusGained(int /*previousId*/) {}
+
+void FormField::ClearResultOnFocus(int previousId) const {
+  // The focus coming back from a result field that refused it is no new input: the result
+  // stays, so that it can be selected and copied.
+  if (previousId == 0 || previousId != form_.ResultFieldId()) form_.ClearResult();
+}
 
 void FormField::SelectFirstCharacters() const {
   Window().SetSelection({0, std::min(Length(Window()), kSelectLength)});
@@ -38,7 +65,8 @@ void FormField::SelectFirstCharacters() const {
 bool FormField::ReportInvalid(std::string_view fallback, std::string_view caption,
                               bool selectAll) const {
   const std::optional<std::string_view> text = LoadString(definition_.messageId);
-  form_.Messages().Show(text ? *text : fallback, caption, MessageIcon::None, MessageButtons::Ok);
+  form_.Messages().Show(text ? *text : fallback, caption, MessageIcon::Information,
+                        MessageButtons::Ok);
   form_.GetDialog().SetFocus(definition_.id);
   if (selectAll) Window().SetSelection({0, Length(Window())});
   return false;
@@ -46,7 +74,21 @@ bool FormField::ReportInvalid(std::string_view fallback, std::string_view captio
 
 // ---- RealEdit
 
-double RealEdit::GetValue() const { return ParseReal(Window().Text()); }
+double RealEdit::GetValue() const {
+  const Control& control = Window();
+  // Only a pasted text can be longer than the field holds.
+  if (Length(control) > kTextLimit) return kInvalidReal;
+  const double value = ParseReal(control.Text());
+  if (!IsSentinel(value) && !Fits(value)) return kInvalidReal;
+  return value;
+}
+
+bool RealEdit::Fits(double x) const {
+  if (!std::isfinite(x)) return false;
+  // The integer digits alone decide; no text of 300 digits is made to find out.
+  if (std::fabs(x) >= 1e15) return false;
+  return static_cast<int>(FormatReal(x, definition_.decimals).size()) <= kTextLimit;
+}
 
 void RealEdit::SetValue(double x) {
   Control& control = Window();
@@ -55,7 +97,7 @@ void RealEdit::SetValue(double x) {
     control.SetText("");
     return;
   }
-  control.SetText(FormatReal(x, definition_.decimals));
+  control.SetText(Fits(x) ? FormatReal(x, definition_.decimals) : ExponentText(x));
   if (before.start != before.end) control.SetSelection({0, Length(control)});
 }
 
@@ -70,7 +112,7 @@ void RealEdit::Reformat() {
 
 bool RealEdit::IsValid() const {
   if (!IsSentinel(GetValue())) return true;
-  return form_.ResultFieldId() == definition_.id || !required_;
+  return form_.ResultFieldId() == definition_.id || !IsRequired();
 }
 
 bool RealEdit::Validate() {
@@ -103,7 +145,7 @@ void RealEdit::OnFocusGained(int previousId) {
     form_.GetDialog().SetFocus(previousId);
     return;
   }
-  form_.ClearResult();
+  ClearResultOnFocus(previousId);
   SelectFirstCharacters();
 }
 
@@ -125,12 +167,13 @@ void RealEditDiv::UpdateLinkedDate() {
     date->SetEnabled(true);
     return;
   }
+  // An amount in any other slot needs the date too.
   const double* amounts = &definition_.real(form_.State());
-  double others = 0.0;
+  bool others = false;
   for (int slot = 0; slot < 4; ++slot) {
-    if (slot != form_.DividendSlot()) others += amounts[slot];
+    if (slot != form_.DividendSlot()) others = others || amounts[slot] != kEmptyReal;
   }
-  date->SetEnabled(others != 3 * kEmptyReal);
+  date->SetEnabled(others);
 }
 
 void RealEditDiv::OnCharacter(char32_t character) {
@@ -185,7 +228,7 @@ void DateEdit::Normalise() {
 }
 
 bool DateEdit::IsValid() {
-  return !((GetValue() == kNoDate || Window().Text().empty()) && required_);
+  return !((GetValue() == kNoDate || Window().Text().empty()) && IsRequired());
 }
 
 bool DateEdit::Validate() {
@@ -223,8 +266,8 @@ void DateEdit::OnCharacter(char32_t character) {
   }
 }
 
-void DateEdit::OnFocusGained(int /*previousId*/) {
-  form_.ClearResult();
+void DateEdit::OnFocusGained(int previousId) {
+  ClearResultOnFocus(previousId);
   SelectFirstCharacters();
 }
 

@@ -28,8 +28,8 @@ class FormField {
   const FieldDefinition& Definition() const { return definition_; }
   Control& Window() const;  // the control of the form's dialog
   // An empty field blocks the calculation (some forms make a field required while a check box
-  // is checked).
-  bool IsRequired() const { return required_; }
+  // is checked); a disabled field never does, since the user cannot reach it.
+  bool IsRequired() const;
   void SetRequired(bool required) { required_ = required; }
 
   // Reactions to the user; the defaults hand everything to the control.
@@ -42,6 +42,9 @@ class FormField {
   void SelectFirstCharacters() const;
 
  protected:
+  // Gaining the focus clears a shown result, unless the focus comes back from the result
+  // field.
+  void ClearResultOnFocus(int previousId) const;
   // Lets the control take the character as if the field were not there.
   void PassOn(char32_t character) const { Window().TypeCharacter(character); }
   // Shows the error box of the field (caption, the string messageId or fallback), then focuses
@@ -63,8 +66,13 @@ class RealEdit : public FormField {
       : FormField(form, definition) {}
   std::string_view ClassName() const override { return "RealEdit"; }
 
+  // The value of the text; kInvalidReal also for a text longer than the field holds and for a
+  // number whose text would not fit the field.
   double GetValue() const;
+  // A value that does not fit the field in fixed point is written in exponent form.
   void SetValue(double x);
+  // Whether the field shows x with its decimals within its text limit.
+  bool Fits(double x) const;
   void Reformat();
   bool IsValid() const;
   bool Validate();

@@ -6,8 +6,9 @@
 #include "engine/calculation_guard.h"
 #include "engine/calendar.h"
 #include "engine/text.h"
+#include "resources/help_topics.h"
 #include "resources/string_table.h"
-#include "windows/number_text.h"
+#include "engine/number_text.h"
 
 namespace qvk {
 
@@ -19,8 +20,8 @@ constexpr int kIterationsMirror = 70;  // position = 70 - iterations
 constexpr int kDividendSlots = 4;
 constexpr int kDefaultHelpContext = 810;
 constexpr int kSensitivityCount = 6;
+constexpr std::size_t kSensitivityTextLimit = 10;  // FormatSensitivity never gives more
 
-constexpr std::string_view kClosedFormModel = "Garman-Kohlhagen-Modell";
 constexpr std::string_view kApproximationModel = "Analytisches Approximationsmodell";
 
 std::string ErrorCaption() {
@@ -34,15 +35,6 @@ bool IsTextField(const FormField* field) {
 }
 
 }  // namespace
-
-int ModuleCommand(std::uint8_t module) {
-  switch (module) {
-    case 1: return 101;
-    case 2: return 103;
-    case 3: return 102;
-    default: return 100;
-  }
-}
 
 InstrumentWindow::InstrumentWindow(const FormContext& context,
                                    const FormDescription& description)
@@ -60,6 +52,7 @@ void FormDeleter::operator()(InstrumentWindow* form) const {
 void InstrumentWindow::Create() {
   context_.host.CheckModuleMenuItem(ModuleCommand(description_.module), true);
   State().module = description_.module;
+  State().kind = description_.kind;  // a kind the form does not show becomes its own
   LoadFields();
   BindControls();
   dialog_ = context_.services.dialogs.CreateDialog(description_.dialog, *this);
@@ -69,6 +62,12 @@ void InstrumentWindow::Create() {
       field->Window().SetTextLimit(RealEdit::kTextLimit);
     } else if (dynamic_cast<DateEdit*>(field.get()) != nullptr) {
       field->Window().SetTextLimit(static_cast<int>(DecodeUtf8(ShortDateFormat()).size()));
+    }
+  }
+  // The sensitivity values: the platform makes their statics wide enough for the longest.
+  for (int i = 0; i < kSensitivityCount; ++i) {
+    if (Control* value = dialog_->Find(kFirstSensitivityValueId + i)) {
+      value->SetTextLimit(static_cast<int>(kSensitivityTextLimit));
     }
   }
   SetupWindow();
@@ -109,9 +108,10 @@ void InstrumentWindow::BindControls() { InitControls(); }
 
 void InstrumentWindow::SetupWindow() {
   TransferToControls();
-  if (Has(kIterationsScrollId)) {
+  if (HasIterations()) {
     const std::uint8_t model = State().model;
-    const bool european = Has(kEuropeanRadioId) && Slot(kEuropeanRadioId).checked;
+    const int europeanId = description_.europeanRadioId;
+    const bool european = Has(europeanId) && Slot(europeanId).checked;
     ShowIterations(!(european || model == 0 || model == 3));
   }
   if (!description_.modes.empty()) {
@@ -123,8 +123,9 @@ void InstrumentWindow::SetupWindow() {
     static_cast<RadioButton*>(Field(selected->radioId))->Check();
   }
   SetupForm();
+  UpdateDayCounts();
   ShowSensitivityValues(false);
-  FillModelList();
+  if (Has(description_.modelComboId)) FillModelList();
   sensitivitiesShown_ = false;
   resultShown_ = false;
   FitMainWindow(true, false, kFirstSensitivityCaptionId);
@@ -224,7 +225,9 @@ void InstrumentWindow::LoadFields() {
   }
   if (!description_.modes.empty()) Slot(description_.modes.front().radioId).checked = true;
   if (!description_.kinds.empty()) {
-    TransferSlot& kinds = Slot(kKindComboId);
+    // The list shows the form's own kind, which the record takes whatever it held.
+    state.kind = description_.kind;
+    TransferSlot& kinds = Slot(description_.kindComboId);
     for (std::size_t k = 0; k < description_.kinds.size(); ++k) {
       kinds.items.emplace_back(description_.kinds[k].text);
       if (description_.kinds[k].kind == description_.kind) kinds.selected = static_cast<int>(k);
@@ -237,19 +240,30 @@ void InstrumentWindow::LoadFields() {
     Slot(description_.dividendNumberId).text = std::to_string(1);
     dividendSlot_ = 0;
   }
-  for (const FieldDefinition& definition : description_.fields) {
-    if (definition.id == kIterationsScrollId) {
-      TransferSlot& scroll = Slot(kIterationsScrollId);
-      scroll.range = {kIterationsLow, kIterationsHigh};
-      scroll.position = kIterationsMirror - state.iterations;
-      Slot(kIterationsTextId).text = std::to_string(state.iterations);
-    }
+  if (HasIterations()) {
+    TransferSlot& scroll = Slot(kIterationsScrollId);
+    scroll.range = {kIterationsLow, kIterationsHigh};
+    scroll.position = kIterationsMirror - state.iterations;
+    Slot(kIterationsTextId).text = std::to_string(state.iterations);
   }
+}
+
+bool InstrumentWindow::HasIterations() const {
+  // Some forms give the id of the iterations scroll bar to another control: the stock future
+  // to its dividend number, others to a group box.
+  if (description_.dividendScrollId == kIterationsScrollId) return false;
+  for (const FieldDefinition& definition : description_.fields) {
+    if (definition.id == kIterationsScrollId) return definition.fieldClass == FieldClass::ScrollBar;
+  }
+  return false;
 }
 
 void InstrumentWindow::StoreFields() {
   TransferFromControls();
-  InstrumentState& state = State();
+  StoreTransfer(State());
+}
+
+void InstrumentWindow::StoreTransfer(InstrumentState& state) {
   for (std::size_t i = 0; i < description_.fields.size(); ++i) {
     const FieldDefinition& definition = description_.fields[i];
     const TransferSlot& slot = transfer_[i];
@@ -268,12 +282,12 @@ void InstrumentWindow::StoreFields() {
         break;
       case FieldClass::CheckBox:
         if (definition.byte != nullptr) definition.byte(state) = slot.checked ? 1 : 0;
-        if (definition.id == kSensitivitiesCheckId) {
+        if (definition.id == description_.sensitivitiesCheckId) {
           state.sensitivitiesWanted = slot.checked ? 1 : 0;
         }
         break;
       case FieldClass::ScrollBar:
-        if (definition.id == kIterationsScrollId) {
+        if (definition.id == kIterationsScrollId && HasIterations()) {
           state.iterations = static_cast<std::int16_t>(kIterationsMirror - slot.position);
         }
         break;
@@ -363,9 +377,57 @@ void InstrumentWindow::ShowCalculationError(int messageId) {
 
 bool InstrumentWindow::CalcErrorHook(const std::function<double()>& calculation,
                                      double& result) {
-  if (CalculationGuard::Run(calculation, result)) return true;
-  ShowCalculationError(kCalculationErrorString);
+  CalculationFailure failure = CalculationFailure::None;
+  if (CalculationGuard::Run(calculation, result, failure)) return true;
+  ShowCalculationError(failure == CalculationFailure::NoSolution ? kNoSolutionString
+                                                                 : kCalculationErrorString);
   return false;
+}
+
+double InstrumentWindow::CalculateResult(int modeRadioId) {
+  if (description_.instrument == nullptr) throw std::logic_error("the form has no valuation");
+  for (const ModeSpec& mode : description_.modes) {
+    if (mode.radioId == modeRadioId) {
+      return CalculateMode(*description_.instrument, State(), mode.calcMode);
+    }
+  }
+  throw std::logic_error("no mode radio " + std::to_string(modeRadioId));
+}
+
+void InstrumentWindow::CalculateSensitivities(Sensitivities& values) {
+  if (description_.instrument == nullptr) throw std::logic_error("the form has no valuation");
+  StoreFields();
+  qvk::CalculateSensitivities(*description_.instrument, State(), values);
+}
+
+bool InstrumentWindow::CheckInstrument() {
+  if (description_.instrument == nullptr) return true;
+  TransferFromControls();
+  InstrumentState copy = State();
+  StoreTransfer(copy);
+  const std::optional<CheckFailure> failure =
+      ValidateInstrument(*description_.instrument, copy, copy.calcMode);
+  if (!failure) return true;
+  const int field = FieldOfSlot(failure->slot);
+  if (field == 0) {
+    ShowCalculationError(failure->messageId);
+  } else {
+    ShowFieldError(field, failure->messageId);
+  }
+  return false;
+}
+
+int InstrumentWindow::FieldOfSlot(qvk::Slot slot) const {
+  for (const FieldDefinition& definition : description_.fields) {
+    if (definition.slot.type == qvk::Slot::Type::None || definition.slot.type != slot.type) continue;
+    if (definition.slot == slot) return definition.id;
+    // The dividend field shows any of the four amounts from its first.
+    if (definition.fieldClass == FieldClass::Dividend && slot.index > definition.slot.index &&
+        slot.index < definition.slot.index + kDividendSlots) {
+      return definition.id;
+    }
+  }
+  return 0;
 }
 
 void InstrumentWindow::Start() {
@@ -373,16 +435,27 @@ void InstrumentWindow::Start() {
   context_.services.cursor.SetCursor(Cursor::Hourglass);
   StoreFields();
   bool passed = true;
-  if (!resultShown_ && resultFieldId_ != 0) {
+  if (!description_.results.empty()) {
+    if (!resultShown_) CalculateAllResults();
+  } else if (!resultShown_ && resultFieldId_ != 0) {
     const int modeRadio = CheckedMode().radioId;
     double value = 0.0;
-    passed = CalcErrorHook([&] { return CalculateResult(modeRadio); }, value);
+    passed = CalcErrorHook(
+        [&] {
+          const double result = CalculateResult(modeRadio);
+          // A figure the result field cannot show is no result the user could read.
+          if (!Real(resultFieldId_).Fits(result)) throw CalculationError("result too large");
+          return result;
+        },
+        value);
     if (passed) {
       resultShown_ = true;
       Real(resultFieldId_).SetValue(value);
     }
   }
-  if (passed && State().sensitivitiesWanted == 1 && !sensitivitiesShown_) {
+  // A form without the check box has no sensitivities, whatever a loaded record wishes.
+  if (passed && Has(description_.sensitivitiesCheckId) && State().sensitivitiesWanted == 1 &&
+      !sensitivitiesShown_) {
     Sensitivities values;
     double unused = 0.0;
     if (CalcErrorHook(
@@ -400,6 +473,26 @@ void InstrumentWindow::Start() {
   context_.services.cursor.SetCursor(Cursor::Arrow);
 }
 
+void InstrumentWindow::CalculateAllResults() {
+  if (description_.instrument == nullptr) throw std::logic_error("the form has no valuation");
+  const InstrumentDefinition& instrument = *description_.instrument;
+  for (const ModeSpec& mode : description_.results) {
+    if (instrument.modeGiven != nullptr && !instrument.modeGiven(State(), mode.calcMode)) continue;
+    RealEdit& field = Real(mode.resultFieldId);
+    double value = 0.0;
+    const bool passed = CalcErrorHook(
+        [&] {
+          const double result = CalculateMode(instrument, State(), mode.calcMode);
+          if (!field.Fits(result)) throw CalculationError("result too large");
+          return result;
+        },
+        value);
+    if (!passed) return;
+    resultShown_ = true;
+    field.SetValue(value);
+  }
+}
+
 const ModeSpec& InstrumentWindow::CheckedMode() {
   for (const ModeSpec& mode : description_.modes) {
     if (Slot(mode.radioId).checked) return mode;
@@ -408,11 +501,15 @@ const ModeSpec& InstrumentWindow::CheckedMode() {
 }
 
 void InstrumentWindow::ClearResult() {
-  if (resultShown_ && resultFieldId_ != 0) {
-    RealEdit& field = Real(resultFieldId_);
+  const auto clear = [&](int fieldId) {
+    RealEdit& field = Real(fieldId);
     field.SetValue(kEmptyReal);
     field.Window().Redraw();
     field.Window().SetVisible(true);
+  };
+  if (resultShown_ && resultFieldId_ != 0) clear(resultFieldId_);
+  if (resultShown_) {
+    for (const ModeSpec& mode : description_.results) clear(mode.resultFieldId);
   }
   resultShown_ = false;
   HideSensitivityValues();
@@ -428,18 +525,20 @@ void InstrumentWindow::HideSensitivityValues() {
 }
 
 void InstrumentWindow::SelectResultField(int fieldId, int captionId) {
+  // The colours follow the new ids, so both change before anything is redrawn.
+  const int previousCaption = resultCaptionId_;
   resultFieldId_ = fieldId;
+  resultCaptionId_ = captionId;
   for (const ModeSpec& mode : description_.modes) {
     Item(mode.resultFieldId).Redraw();
     Item(mode.resultFieldId).SetVisible(true);
   }
-  for (int caption : {resultCaptionId_, captionId}) {
+  for (int caption : {previousCaption, captionId}) {
     if (Control* control = dialog_->Find(caption)) {
       control->Redraw();
       control->SetVisible(true);
     }
   }
-  resultCaptionId_ = captionId;
   if (!AllFieldsValid()) {
     resultShown_ = true;
     ClearResult();
@@ -461,10 +560,48 @@ void InstrumentWindow::SelectMode(const ModeSpec& mode) {
 std::string InstrumentWindow::FormatSensitivity(double x) {
   std::string text = FormatReal(x, 4);
   const std::u32string characters = DecodeUtf8(text);
-  if (characters.find(DecimalSeparator()) != std::u32string::npos && characters.size() > 10) {
-    text = EncodeUtf8(characters.substr(0, 9));
+  if (characters.find(DecimalSeparator()) != std::u32string::npos &&
+      characters.size() > kSensitivityTextLimit) {
+    text = EncodeUtf8(characters.substr(0, kSensitivityTextLimit - 1));
   }
   return text;
+}
+
+std::string InstrumentWindow::ResultText() const {
+  if (!resultShown_ || dialog_ == nullptr) return {};
+  if (resultFieldId_ == 0 && description_.results.empty()) return {};
+  std::string text;
+  const auto line = [&](int captionId, int valueId) {
+    const Control* caption = dialog_->Find(captionId);
+    const Control* value = dialog_->Find(valueId);
+    if (value != nullptr) text += (caption ? caption->Text() : std::string()) + "\t" + value->Text() + "\n";
+  };
+  line(resultCaptionId_, resultFieldId_);
+  for (const ModeSpec& mode : description_.results) {
+    if (!dialog_->Item(mode.resultFieldId).Text().empty()) line(mode.captionId, mode.resultFieldId);
+  }
+  if (sensitivitiesShown_) {
+    for (int i = 0; i < kSensitivityCount; ++i) {
+      line(kFirstSensitivityCaptionId + i, kFirstSensitivityValueId + i);
+    }
+  }
+  return text;
+}
+
+void InstrumentWindow::UpdateDayCounts() {
+  if (dialog_ == nullptr) return;
+  for (const DayCountDisplay& count : description_.dayCounts) {
+    Control* display = dialog_->Find(count.displayId);
+    if (display == nullptr) continue;
+    const DayNumber from = Date(count.fromDateId).GetValue();
+    const DayNumber to = Date(count.toDateId).GetValue();
+    std::string text;
+    if (from >= 0 && to >= 0) {
+      const int days = to - from;
+      text = std::to_string(days) + (days == 1 || days == -1 ? " Tag" : " Tage");
+    }
+    display->SetText(text);
+  }
 }
 
 void InstrumentWindow::ShowSensitivities(const Sensitivities& values) {
@@ -482,7 +619,7 @@ void InstrumentWindow::ShowSensitivityValues(bool shown) {
 }
 
 void InstrumentWindow::OnSensitivitiesCheck() {
-  const bool checked = Item(kSensitivitiesCheckId).IsChecked();
+  const bool checked = Item(description_.sensitivitiesCheckId).IsChecked();
   for (int i = 0; i < kSensitivityCount; ++i) {
     if (Control* caption = dialog_->Find(kFirstSensitivityCaptionId + i)) {
       caption->SetVisible(checked);
@@ -500,14 +637,16 @@ void InstrumentWindow::OnSensitivitiesCheck() {
 // ---- Models, kinds, dividends, iterations
 
 void InstrumentWindow::FillModelList() {
-  Control& models = Item(kModelComboId);
+  if (!Has(description_.modelComboId)) return;  // a form without models
+  Control& models = Item(description_.modelComboId);
   models.ClearItems();
-  if (Has(kEuropeanRadioId) && Item(kEuropeanRadioId).IsChecked()) {
-    models.AddItem(kClosedFormModel);
+  const int europeanId = description_.europeanRadioId;
+  if (Has(europeanId) && Item(europeanId).IsChecked()) {
+    models.AddItem(description_.closedFormModel);
     State().model = 0;
   } else {
     models.AddItem(kApproximationModel);
-    models.AddItem(kClosedFormModel);
+    models.AddItem(description_.closedFormModel);
     State().model = 3;
   }
   models.SetSelectedIndex(0);
@@ -515,14 +654,14 @@ void InstrumentWindow::FillModelList() {
 
 void InstrumentWindow::ReadModel() {
   ClearResult();
-  const std::string model = Item(kModelComboId).Text();
-  if (model == kClosedFormModel) State().model = 0;
+  const std::string model = Item(description_.modelComboId).Text();
+  if (model == description_.closedFormModel) State().model = 0;
   if (model == kApproximationModel) State().model = 3;
 }
 
 void InstrumentWindow::OnKindSelected() {
   ClearResult();
-  const int index = Item(kKindComboId).SelectedIndex();
+  const int index = Item(description_.kindComboId).SelectedIndex();
   if (index < 0 || index >= static_cast<int>(description_.kinds.size())) return;
   const std::uint8_t kind = description_.kinds[static_cast<std::size_t>(index)].kind;
   if (kind == description_.kind) return;
@@ -543,17 +682,53 @@ void InstrumentWindow::OnDividendScroll() {
   amount->UpdateLinkedDate();
 }
 
+void InstrumentWindow::ShowConstantYield() {
+  const bool constantYield = Item(description_.constantYieldCheckId).IsChecked();
+  SetVisible(description_.discreteDividendControls, !constantYield);
+  SetVisible(description_.yieldControls, constantYield);
+  Real(description_.yieldFieldId).SetRequired(constantYield);
+}
+
+void InstrumentWindow::LoadModelList() {
+  InstrumentState& state = State();
+  const InstrumentDefinition& instrument = *description_.instrument;
+  state.model = instrument.loadModel(state);
+  TransferSlot& models = Slot(description_.modelComboId);
+  for (const ModelDefinition& model : instrument.models) {
+    models.items.emplace_back(model.name);
+    if (model.code == state.model) models.selected = static_cast<int>(models.items.size()) - 1;
+  }
+}
+
+void InstrumentWindow::StoreModelList() {
+  const TransferSlot& models = Slot(description_.modelComboId);
+  if (models.selected < 0 || models.selected >= static_cast<int>(models.items.size())) return;
+  const std::string& name = models.items[static_cast<std::size_t>(models.selected)];
+  for (const ModelDefinition& model : description_.instrument->models) {
+    if (model.name == name) State().model = model.code;
+  }
+}
+
 void InstrumentWindow::ShowIterations(bool shown) {
+  if (!HasIterations()) return;
   SetVisible({kIterationsScrollId, kIterationsCaptionId, kIterationsTextId}, shown);
 }
 
 void InstrumentWindow::SetVisible(std::initializer_list<int> ids, bool visible) {
+  SetVisible(std::span<const int>(ids.begin(), ids.size()), visible);
+}
+
+void InstrumentWindow::SetEnabled(std::initializer_list<int> ids, bool enabled) {
+  SetEnabled(std::span<const int>(ids.begin(), ids.size()), enabled);
+}
+
+void InstrumentWindow::SetVisible(std::span<const int> ids, bool visible) {
   for (int id : ids) {
     if (Control* control = dialog_->Find(id)) control->SetVisible(visible);
   }
 }
 
-void InstrumentWindow::SetEnabled(std::initializer_list<int> ids, bool enabled) {
+void InstrumentWindow::SetEnabled(std::span<const int> ids, bool enabled) {
   for (int id : ids) {
     if (Control* control = dialog_->Find(id)) control->SetEnabled(enabled);
   }
@@ -583,15 +758,24 @@ bool InstrumentWindow::OnCharacter(int controlId, char32_t character) {
   FormField* field = Field(controlId);
   if (field == nullptr) return false;
   field->OnCharacter(character);
+  UpdateDayCounts();
   return true;
 }
 
 void InstrumentWindow::OnFocusLost(int controlId, int /*nextControlId*/) {
   if (FormField* field = Field(controlId)) field->OnFocusLost();
+  UpdateDayCounts();
 }
 
 void InstrumentWindow::OnFocusGained(int controlId, int previousControlId) {
   if (FormField* field = Field(controlId)) field->OnFocusGained(previousControlId);
+  // The status line tells what the control is for, unless the control passed the focus on.
+  if (dialog_->FocusedId() != controlId) return;
+  int context = 0;
+  for (const HelpEntry& entry : description_.help) {
+    if (entry.controlId == controlId) context = entry.context;
+  }
+  context_.host.ShowHint(context != 0 ? HelpHint(context) : std::string());
 }
 
 void InstrumentWindow::OnLeftButtonDown(int controlId) {
@@ -599,14 +783,23 @@ void InstrumentWindow::OnLeftButtonDown(int controlId) {
 }
 
 void InstrumentWindow::OnNotify(int controlId, Notification notification) {
+  if (notification == Notification::Edited) {
+    // Pasted or cut text changes an input as typing does.
+    FormField* field = Field(controlId);
+    if (!IsTextField(field) || controlId == resultFieldId_) return;
+    ClearResult();
+    if (auto* amount = dynamic_cast<RealEditDiv*>(field)) amount->UpdateLinkedDate();
+    UpdateDayCounts();
+    return;
+  }
   if (notification == Notification::Clicked) {
     if (controlId == kStartButtonId) return Start();
-    if (controlId == kSensitivitiesCheckId) return OnSensitivitiesCheck();
+    if (controlId == description_.sensitivitiesCheckId) return OnSensitivitiesCheck();
     for (const ModeSpec& mode : description_.modes) {
       if (mode.radioId == controlId) return SelectMode(mode);
     }
   }
-  if (controlId == kKindComboId && !description_.kinds.empty()) {
+  if (controlId == description_.kindComboId && !description_.kinds.empty()) {
     if (notification == Notification::SelectionChanged) OnKindSelected();
     return;
   }
@@ -614,7 +807,9 @@ void InstrumentWindow::OnNotify(int controlId, Notification notification) {
 }
 
 void InstrumentWindow::OnFormNotify(int controlId, Notification notification) {
-  if (controlId == kModelComboId && notification == Notification::SelectionChanged) ReadModel();
+  if (controlId == description_.modelComboId && notification == Notification::SelectionChanged) {
+    ReadModel();
+  }
 }
 
 void InstrumentWindow::OnScroll(int controlId) {
@@ -637,10 +832,18 @@ bool InstrumentWindow::OnCommand(int command) {
   return true;
 }
 
+bool InstrumentWindow::IsResultOfAllModes(int controlId) const {
+  for (const ModeSpec& mode : description_.results) {
+    if (controlId == mode.resultFieldId || controlId == mode.captionId) return true;
+  }
+  return false;
+}
+
 std::optional<Colour> InstrumentWindow::TextColour(int controlId) const {
   const bool result = (resultFieldId_ != 0 && controlId == resultFieldId_) ||
                       (resultCaptionId_ != 0 && controlId == resultCaptionId_) ||
-                      (controlId >= kFirstSensitivityValueId && controlId <= 219);
+                      (controlId >= kFirstSensitivityValueId && controlId <= 219) ||
+                      IsResultOfAllModes(controlId);
   if (!result) return std::nullopt;
   return context_.host.IsSmallScreen() ? kSmallScreenResultColour : kResultColour;
 }

@@ -21,8 +21,10 @@
 #include <vector>
 
 #include "engine/sensitivities.h"
+#include "instruments/instrument.h"
 #include "platform/dialog.h"
 #include "platform/services.h"
+#include "state/instrument_codes.h"
 #include "state/instrument_state.h"
 #include "windows/field_table.h"
 #include "windows/fields.h"
@@ -34,19 +36,6 @@ struct FormContext {
   PlatformServices services;
   HostWindow& host;
   InstrumentState& state;
-};
-
-struct FormDescription {
-  const DialogTemplate& dialog;
-  std::uint8_t module = 0;
-  std::uint8_t kind = 0;
-  std::span<const FieldDefinition> fields;  // creation order
-  std::span<const ModeSpec> modes;    // the first is the theoretical value, calcMode 0
-  std::span<const KindChoice> kinds;  // items of the "Art" list 135
-  std::span<const HelpEntry> help;
-  // Stock forms: the scroll bar that picks the dividend slot and the text showing its number.
-  int dividendScrollId = 0;
-  int dividendNumberId = 0;
 };
 
 // Control ids that all forms share.
@@ -63,6 +52,40 @@ inline constexpr int kFirstSensitivityCaptionId = 200;  // 200-205: Delta .. Ome
 inline constexpr int kFirstSensitivityValueId = 210;    // 210-215
 inline constexpr int kFirstSettlementResultId = 900;    // ids from here on never take the focus
 
+struct FormDescription {
+  const DialogTemplate& dialog;
+  std::uint8_t module = 0;
+  std::uint8_t kind = 0;
+  std::span<const FieldDefinition> fields;  // creation order
+  std::span<const ModeSpec> modes;    // the first is the theoretical value, calcMode 0
+  // A form without mode radios whose Start computes every mode of its instrument at once: the
+  // field and caption of each mode's result, in the order they are computed (radioId unused).
+  std::span<const ModeSpec> results = {};
+  std::span<const KindChoice> kinds;  // items of the "Art" list
+  std::span<const HelpEntry> help;
+  // Stock forms: the scroll bar that picks the dividend slot and the text showing its number.
+  int dividendScrollId = 0;
+  int dividendNumberId = 0;
+  // The controls every form has, where the form's ids differ from the stock forms'.
+  int kindComboId = kKindComboId;
+  int modelComboId = kModelComboId;
+  int europeanRadioId = kEuropeanRadioId;
+  int sensitivitiesCheckId = kSensitivitiesCheckId;
+  // Stock forms: the check box "konstante Dividendenrendite", the yield field it makes required,
+  // the controls of the discrete dividends it hides and those of the yield it shows.
+  int constantYieldCheckId = 0;
+  int yieldFieldId = 0;
+  std::span<const int> discreteDividendControls = {};
+  std::span<const int> yieldControls = {};
+  // The closed-form model of the default model list (model 0), beside the approximation.
+  std::string_view closedFormModel = "Garman-Kohlhagen-Modell";
+  // Day counts beside the date fields, updated as the user types.
+  std::span<const DayCountDisplay> dayCounts{};
+  // What the form's record means: its checks across fields and its valuation (the default
+  // CalculateResult and CalculateSensitivities call it).
+  const InstrumentDefinition* instrument = nullptr;
+};
+
 // Keyboard commands of the main window's accelerators, handled by the form.
 inline constexpr int kTabCommand = 801;
 inline constexpr int kShiftTabCommand = 802;
@@ -74,16 +97,13 @@ inline constexpr int kPreviousCommand = 806;  // Left, Up
 inline constexpr Colour kResultColour{255, 0, 0};
 inline constexpr Colour kSmallScreenResultColour{127, 127, 127};
 
-// The module menu command of a module (100 Aktien, 101 Renten, 102 Devisen, 103 Waren).
-int ModuleCommand(std::uint8_t module);
-
 class InstrumentWindow : public DialogEvents {
  public:
   InstrumentWindow(const FormContext& context, const FormDescription& description);
   ~InstrumentWindow() override;
 
-  // Construction of the form: module menu item, module, LoadFields, BindControls; then the
-  // dialog is created and set up.
+  // Construction of the form: module menu item, module and kind, LoadFields, BindControls;
+  // then the dialog is created and set up.
   void Create();
   // Destruction: StoreFields, the dialog taken down, the title back to "<unbenannt>",
   // InstrumentState reset except module and kind, the module item unchecked.
@@ -113,10 +133,20 @@ class InstrumentWindow : public DialogEvents {
   virtual bool AllFieldsValid();
 
   void ShowFieldError(int controlId, int messageId);
+  // The checks of the instrument's definition (ValidateInstrument) on a copy of the state
+  // with the controls stored into it, so that a failed check changes nothing; a failure is
+  // shown on the field of its slot. True when the form has no definition.
+  bool CheckInstrument();
+  // The field that shows the slot; 0 when none does.
+  int FieldOfSlot(qvk::Slot slot) const;
   void ShowCalculationError(int messageId);
   bool CheckFields();
   void SelectResultField(int fieldId, int captionId);
   void ShowSensitivities(const Sensitivities& values);
+  // The result and the sensitivities on screen as lines "caption<TAB>value"; empty while no
+  // result is shown.
+  std::string ResultText() const;
+  void UpdateDayCounts();
   static std::string FormatSensitivity(double x);
   FormField* FocusedControl();
   void SetResultShown(bool shown) { resultShown_ = shown; }
@@ -162,21 +192,26 @@ class InstrumentWindow : public DialogEvents {
   TransferSlot& Slot(int id);
   void TransferToControls();
   void TransferFromControls();
+  // Writes the exchange buffer into a state (StoreFields: into the form's state).
+  void StoreTransfer(InstrumentState& state);
 
   // Set-up of the created dialog. Forms add their own steps in SetupForm, which runs after the
   // calculation mode has been selected.
   virtual void SetupForm() {}
   // The calculation of the checked mode (the mode as read at the last exchange), already in
-  // the unit of its result field. Runs under the calculation guard.
-  virtual double CalculateResult(int modeRadioId) = 0;
-  // The six sensitivities. Runs under the calculation guard.
-  virtual void CalculateSensitivities(Sensitivities& values) = 0;
+  // the unit of its result field. Runs under the calculation guard. By default the mode of
+  // the instrument's definition (CalculateMode) on the state.
+  virtual double CalculateResult(int modeRadioId);
+  // The six sensitivities. Runs under the calculation guard. By default the fields are stored
+  // again (an implied value just written into its field is used) and the definition's
+  // sensitivities are computed on the state.
+  virtual void CalculateSensitivities(Sensitivities& values);
   // Handlers of the form's own controls (base: the model list).
   virtual void OnFormNotify(int controlId, Notification notification);
   virtual void OnFormScroll(int /*controlId*/) {}
 
-  // Runs a calculation; a failure shows the calculation error and returns false, leaving
-  // `result` untouched.
+  // Runs a calculation; a failure shows the calculation error (string 111, or 120 when an
+  // implied quantity has no solution) and returns false, leaving `result` untouched.
   bool CalcErrorHook(const std::function<double()>& calculation, double& result);
 
   // The mode radio checked at the last exchange (the first mode when none).
@@ -184,10 +219,23 @@ class InstrumentWindow : public DialogEvents {
   void SelectMode(const ModeSpec& mode);
   void SetVisible(std::initializer_list<int> ids, bool visible);
   void SetEnabled(std::initializer_list<int> ids, bool enabled);
+  void SetVisible(std::span<const int> ids, bool visible);
+  void SetEnabled(std::span<const int> ids, bool enabled);
   bool Has(int id) const { return dialog_ != nullptr && dialog_->Find(id) != nullptr; }
+  // The model list in the exchange buffer: the models of the form's instrument, with the one
+  // its definition chooses for the state selected (and kept in the state).
+  void LoadModelList();
+  // The model of the item selected in the exchange buffer's model list into the state.
+  void StoreModelList();
+  // Whether the form has the iterations scroll bar 165, and showing or hiding it with its
+  // caption and count.
+  bool HasIterations() const;
   void ShowIterations(bool shown);
   void FitMainWindow(bool cut, bool redraw, int controlId);
   RealEditDiv* DividendAmountField();
+  // Stock forms: the controls of the discrete dividends or of the constant yield, as the check
+  // box on screen says; the yield is required while it is shown.
+  void ShowConstantYield();
   void ShowSensitivityValues(bool shown);
 
   FormContext context_;
@@ -198,6 +246,11 @@ class InstrumentWindow : public DialogEvents {
 
  private:
   void SetupWindow();
+  // Start of a form with `results`: each mode whose inputs are given, under its own guard,
+  // until one fails; the results computed before it stay.
+  void CalculateAllResults();
+  // A result field of `results` or its caption.
+  bool IsResultOfAllModes(int controlId) const;
   void ResetStateKeepingModuleAndKind();
   // The validity test of every real and date field in creation order, up to the first failure;
   // with `report` the failing field shows its error box.
@@ -222,13 +275,22 @@ struct FormDeleter {
 };
 using FormPtr = std::unique_ptr<InstrumentWindow, FormDeleter>;
 
-// Constructs a form and creates its dialog; the form is destroyed by its protocol when the
+// Constructs a form without its dialog; the form is destroyed by its protocol when the
 // pointer lets it go.
 template <class Form>
+FormPtr ConstructForm(const FormContext& context) {
+  return FormPtr(new Form(context));
+}
+
+// Constructs a form and creates its dialog.
+template <class Form>
 FormPtr MakeForm(const FormContext& context) {
-  FormPtr form(new Form(context));
+  FormPtr form = ConstructForm<Form>(context);
   form->Create();
   return form;
 }
+
+// Builds a form of one class (ConstructForm<Form>); the form tables list them.
+using FormConstructor = FormPtr (*)(const FormContext& context);
 
 }  // namespace qvk

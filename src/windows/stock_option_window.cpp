@@ -1,103 +1,118 @@
 #include "windows/stock_option_window.h"
 
-#include <array>
 #include <string_view>
 
+#include "instruments/stock_option.h"
 #include "resources/dialog_templates.h"
+#include "resources/stock_option_ids.h"
 
 namespace qvk {
 
+namespace so = stock_option;
+namespace ids = stock_option_dialog;
+
 namespace {
-
-// Controls of this form beyond the shared ones.
-constexpr int kKurs = 124;
-constexpr int kBasispreis = 116;
-constexpr int kBerDatum = 118;
-constexpr int kVerfalldatum = 120;
-constexpr int kZins = 122;
-constexpr int kVolatilitaet = 114;
-constexpr int kTheorWert = 107;
-constexpr int kCall = 156;
-constexpr int kPut = 157;
-constexpr int kProtected = 155;
-constexpr int kConstantYield = 167;
-constexpr int kYield = 169;
-constexpr int kDividendScroll = 166;
-constexpr int kDividendNumber = 161;
-constexpr int kDividend = 164;
-constexpr int kNextDividendDate = 136;
-constexpr int kAnnual = 138;
-constexpr int kQuarterly = 139;
-constexpr int kDividendGroup = 143;
-constexpr int kTheoreticalValueMode = 111;
-constexpr int kImpliedPriceMode = 112;
-constexpr int kImpliedVolatilityMode = 110;
-
-constexpr int kMaxDaysToExpiry = 9131;  // 25 years
 
 constexpr FieldDefinition kFields[] = {
     ComboField(kKindComboId),
-    RealField(kKurs, 2, 3, kRequired, member::Real<9>),
-    RealField(kBasispreis, 2, 6, kRequired, member::Real<0>),
-    DateField(kBerDatum, 17, kRequired, member::CalculationDate),
-    DateField(kVerfalldatum, 18, kRequired, member::Date3),
-    RealField(kZins, 4, 8, kRequired, member::Real<16>),
-    RealField(kVolatilitaet, 4, 11, kRequired, member::Real<14>),
-    RealField(kTheorWert, 2, 22, kRequired, member::Real<13>),
-    RadioField(kCall, member::OptionType, 0),
-    RadioField(kPut, member::OptionType, 1),
+    RealField<so::kSpotInput>(ids::kSpot, 2),
+    RealField<so::kStrikeInput>(ids::kStrike, 2),
+    DateField<so::kCalculationDateInput>(ids::kCalculationDate),
+    DateField<so::kExpiryDateInput>(ids::kExpiryDate),
+    RealField<so::kRateInput>(ids::kRate, 4),
+    RealField<so::kVolatilityInput>(ids::kVolatility, 4),
+    RealField<so::kOptionValueInput>(ids::kValue, 2),
+    RadioField(ids::kCall, member::OptionType, 0),
+    RadioField(ids::kPut, member::OptionType, 1),
     RadioField(kAmericanRadioId, member::ExerciseStyle, 0),
     RadioField(kEuropeanRadioId, member::ExerciseStyle, 1),
-    CheckField(kProtected, member::Flag<12>),
-    CheckField(kConstantYield),
-    RealField(kYield, 2, 13, kOptional, member::Real<15>),
-    ScrollField(kDividendScroll),
-    TextField(kDividendNumber),
-    DividendField(kDividend, 2, 12, kNextDividendDate, member::Real<3>),
-    DateField(kNextDividendDate, 19, kOptional, member::Date1),
-    RadioField(kAnnual, member::Flag<9>, 0),
-    RadioField(kQuarterly, member::Flag<9>, 2),
+    CheckField(ids::kProtected, member::Flag<so::kProtected.number>),
+    CheckField(ids::kConstantYield, member::Flag<so::kConstantYield.number>),
+    RealField<so::kDividendYieldInput>(ids::kYield, 2),
+    ScrollField(ids::kDividendScroll),
+    TextField(ids::kDividendNumber),
+    DividendField<so::kDividendInput>(ids::kDividend, 2, ids::kNextDividendDate),
+    DateField<so::kNextDividendDateInput>(ids::kNextDividendDate),
+    RadioField(ids::kAnnual, member::Flag<so::kDividendFrequency.number>, so::kAnnual),
+    RadioField(ids::kQuarterly, member::Flag<so::kDividendFrequency.number>, so::kQuarterly),
     ComboField(kModelComboId),
     ScrollField(kIterationsScrollId),
     TextField(kIterationsTextId),
     CheckField(kSensitivitiesCheckId),
-    RadioField(kTheoreticalValueMode),
-    RadioField(kImpliedPriceMode),
-    RadioField(kImpliedVolatilityMode),
+    RadioField(ids::kTheoreticalValueMode),
+    RadioField(ids::kImpliedPriceMode),
+    RadioField(ids::kImpliedVolatilityMode),
 };
 
 constexpr ModeSpec kModes[] = {
-    {kTheoreticalValueMode, 0, kTheorWert, 121},
-    {kImpliedPriceMode, 1, kKurs, 123},
-    {kImpliedVolatilityMode, 2, kVolatilitaet, 117},
+    {ids::kTheoreticalValueMode, so::kTheoreticalValue, ids::kValue, ids::kValueLabel},
+    {ids::kImpliedPriceMode, so::kImpliedPrice, ids::kSpot, ids::kSpotLabel},
+    {ids::kImpliedVolatilityMode, so::kImpliedVolatility, ids::kVolatility, ids::kVolatilityLabel},
 };
 
-constexpr KindChoice kKinds[] = {{"Option", 0}, {"Future/Forward", 1}, {"Option auf Future", 3}};
+constexpr KindChoice kKinds[] = {
+    {"Option", kOptionKind}, {"Future/Forward", kFutureKind}, {"Option auf Future", kOptionOnFutureKind}};
 
 constexpr HelpEntry kHelp[] = {
-    {101, 510}, {105, 710}, {107, 405}, {110, 626}, {111, 626}, {112, 626}, {114, 390},
-    {116, 320}, {118, 330}, {120, 335}, {122, 360}, {124, 317}, {135, 500}, {136, 340},
-    {138, 607}, {139, 607}, {149, 805}, {165, 805}, {152, 605}, {153, 605}, {155, 700},
-    {156, 600}, {157, 600}, {161, 410}, {164, 410}, {166, 410}, {167, 705}, {169, 415},
+    {ids::kModel, 510},
+    {ids::kSensitivities, 710},
+    {ids::kValue, 405},
+    {ids::kImpliedVolatilityMode, 626},
+    {ids::kTheoreticalValueMode, 626},
+    {ids::kImpliedPriceMode, 626},
+    {ids::kVolatility, 390},
+    {ids::kStrike, 320},
+    {ids::kCalculationDate, 330},
+    {ids::kExpiryDate, 335},
+    {ids::kRate, 360},
+    {ids::kSpot, 317},
+    {ids::kKind, 500},
+    {ids::kNextDividendDate, 340},
+    {ids::kAnnual, 607},
+    {ids::kQuarterly, 607},
+    {ids::kIterations, 805},
+    {ids::kIterationsScroll, 805},
+    {ids::kAmerican, 605},
+    {ids::kEuropean, 605},
+    {ids::kProtected, 700},
+    {ids::kCall, 600},
+    {ids::kPut, 600},
+    {ids::kDividendNumber, 410},
+    {ids::kDividend, 410},
+    {ids::kDividendScroll, 410},
+    {ids::kConstantYield, 705},
+    {ids::kYield, 415},
 };
 
-const FormDescription kDescription{
-    kStockOptionDialog, 0, 0, kFields, kModes, kKinds, kHelp, kDividendScroll, kDividendNumber};
+constexpr DayCountDisplay kDayCounts[] = {
+    {ids::kCalculationDate, ids::kExpiryDate, ids::kDaysToExpiry}};
 
-// The models by their code in InstrumentState.
-constexpr std::array<std::string_view, 4> kModelNames = {
-    "Black/Scholes-Modell", "Binomialmodell", "Binomialmodell mit konstanter Dividendenrendite",
-    "Analytisches Approximationsmodell"};
-constexpr int kModelOrder[] = {1, 2, 3, 0};  // the full list, as offered
+const FormDescription kDescription{.dialog = kStockOptionDialog,
+                                   .module = kStockModule,
+                                   .kind = kOptionKind,
+                                   .fields = kFields,
+                                   .modes = kModes,
+                                   .kinds = kKinds,
+                                   .help = kHelp,
+                                   .dividendScrollId = ids::kDividendScroll,
+                                   .dividendNumberId = ids::kDividendNumber,
+                                   .constantYieldCheckId = ids::kConstantYield,
+                                   .yieldFieldId = ids::kYield,
+                                   .discreteDividendControls = ids::kDiscreteDividendControls,
+                                   .yieldControls = ids::kYieldControls,
+                                   .dayCounts = kDayCounts,
+                                   .instrument = &so::Definition()};
 
-// Controls of the discrete dividends, and of the constant yield that replaces them.
-constexpr std::initializer_list<int> kDiscreteDividendControls = {
-    166, 161, 164, 160, 162, 141, 136, 142, 138, 139};
-constexpr std::initializer_list<int> kYieldControls = {168, 169, 170};
+std::string_view ModelName(std::uint8_t code) {
+  for (const ModelDefinition& model : so::Definition().models) {
+    if (model.code == code) return model.name;
+  }
+  return {};
+}
 
 int ModelCode(std::string_view text) {
-  for (std::size_t code = 0; code < kModelNames.size(); ++code) {
-    if (kModelNames[code] == text) return static_cast<int>(code);
+  for (const ModelDefinition& model : so::Definition().models) {
+    if (model.name == text) return model.code;
   }
   return -1;
 }
@@ -109,44 +124,35 @@ StockOptionWindow::StockOptionWindow(const FormContext& context)
 
 void StockOptionWindow::LoadFields() {
   InstrumentWindow::LoadFields();
-  InstrumentState& state = State();
-  if (state.exerciseStyle == 1) state.model = 0;
-  if (state.model > 3) state.model = 1;
-  TransferSlot& models = Slot(kModelComboId);
-  for (int code : kModelOrder) {
-    models.items.emplace_back(kModelNames[static_cast<std::size_t>(code)]);
-    if (code == state.model) models.selected = static_cast<int>(models.items.size()) - 1;
-  }
+  LoadModelList();
 }
 
 void StockOptionWindow::StoreFields() {
   InstrumentWindow::StoreFields();
-  const TransferSlot& models = Slot(kModelComboId);
-  if (models.selected >= 0 && models.selected < static_cast<int>(models.items.size())) {
-    const int code = ModelCode(models.items[static_cast<std::size_t>(models.selected)]);
-    if (code >= 0) State().model = static_cast<std::uint8_t>(code);
-  }
+  StoreModelList();
 }
 
 void StockOptionWindow::SetupForm() {
   DividendAmountField()->UpdateLinkedDate();
-  if (Item(kProtected).IsChecked()) OnProtected();
+  // The constant yield is kept in the record: a reopened instrument shows it again.
+  if (Item(ids::kConstantYield).IsChecked()) OnConstantYield();
+  if (Item(ids::kProtected).IsChecked()) OnProtected();
 }
 
 void StockOptionWindow::FillModelList() {
   const bool european = Item(kEuropeanRadioId).IsChecked();
-  const bool call = Item(kCall).IsChecked();
-  const bool isProtected = Item(kProtected).IsChecked();
-  const bool constantYield = Item(kConstantYield).IsChecked();
+  const bool call = Item(ids::kCall).IsChecked();
+  const bool isProtected = Item(ids::kProtected).IsChecked();
+  const bool constantYield = Item(ids::kConstantYield).IsChecked();
   Control& models = Item(kModelComboId);
   models.ClearItems();
   if (european || (call && isProtected)) {
-    models.AddItem(kModelNames[0]);
+    models.AddItem(ModelName(so::kBlackScholes));
   } else if (constantYield || isProtected) {
-    models.AddItem(kModelNames[3]);
-    models.AddItem(kModelNames[0]);
+    models.AddItem(ModelName(so::kApproximation));
+    models.AddItem(ModelName(so::kBlackScholes));
   } else {
-    for (int code : kModelOrder) models.AddItem(kModelNames[static_cast<std::size_t>(code)]);
+    for (const ModelDefinition& model : so::Definition().models) models.AddItem(model.name);
   }
   models.SetSelectedIndex(0);
   OnModelSelected();
@@ -157,35 +163,37 @@ void StockOptionWindow::OnModelSelected() {
   const int code = ModelCode(Item(kModelComboId).Text());
   if (code < 0) return;
   State().model = static_cast<std::uint8_t>(code);
-  ShowIterations(code == 1 || code == 2);
+  ShowIterations(code == so::kBinomial || code == so::kYieldBinomial);
 }
 
 void StockOptionWindow::OnProtected() {
-  const bool isProtected = Item(kProtected).IsChecked();
-  SetEnabled({kDividendGroup, kConstantYield}, !isProtected);
+  const bool isProtected = Item(ids::kProtected).IsChecked();
+  SetEnabled({ids::kDividendGroup, ids::kConstantYield}, !isProtected);
   EnableDividendInputs(!isProtected);
   RefreshModelList();
 }
 
 void StockOptionWindow::EnableDividendInputs(bool enabled) {
-  if (Item(kConstantYield).IsChecked()) {
-    SetEnabled(kYieldControls, enabled);
+  if (Item(ids::kConstantYield).IsChecked()) {
+    SetEnabled(ids::kYieldControls, enabled);
     return;
   }
-  SetEnabled({166, 161, 164, 160, 162, 141, 142, 138, 139}, enabled);
+  SetEnabled({ids::kDividendScroll, ids::kDividendNumber, ids::kDividend, ids::kDividendLabel,
+              ids::kDividendPoint, ids::kFrequencyGroup, ids::kNextDividendDateLabel, ids::kAnnual,
+              ids::kQuarterly},
+             enabled);
   if (enabled) {
     DividendAmountField()->UpdateLinkedDate();
   } else {
-    Item(kNextDividendDate).SetEnabled(false);
+    Item(ids::kNextDividendDate).SetEnabled(false);
   }
 }
 
 void StockOptionWindow::OnConstantYield() {
-  const bool constantYield = Item(kConstantYield).IsChecked();
-  SetVisible(kDiscreteDividendControls, !constantYield);
-  SetVisible(kYieldControls, constantYield);
-  Real(kYield).SetRequired(constantYield);
-  if (constantYield || !Item(kEuropeanRadioId).IsChecked()) RefreshModelList();
+  ShowConstantYield();
+  if (Item(ids::kConstantYield).IsChecked() || !Item(kEuropeanRadioId).IsChecked()) {
+    RefreshModelList();
+  }
 }
 
 void StockOptionWindow::OnFormNotify(int controlId, Notification notification) {
@@ -195,8 +203,8 @@ void StockOptionWindow::OnFormNotify(int controlId, Notification notification) {
   }
   if (notification != Notification::Clicked) return;
   switch (controlId) {
-    case kCall:
-    case kPut:
+    case ids::kCall:
+    case ids::kPut:
       ClearResult();
       RefreshModelList();
       break;
@@ -208,16 +216,16 @@ void StockOptionWindow::OnFormNotify(int controlId, Notification notification) {
         RefreshModelList();
       }
       break;
-    case kProtected:
+    case ids::kProtected:
       ClearResult();
       OnProtected();
       break;
-    case kConstantYield:
+    case ids::kConstantYield:
       ClearResult();
       OnConstantYield();
       break;
-    case kAnnual:
-    case kQuarterly:
+    case ids::kAnnual:
+    case ids::kQuarterly:
       ClearResult();
       break;
     default:
@@ -227,106 +235,10 @@ void StockOptionWindow::OnFormNotify(int controlId, Notification notification) {
 
 bool StockOptionWindow::ValidateInputs() {
   if (!CheckFields()) return false;
-  if (!Item(kProtected).IsChecked()) DividendAmountField()->UpdateLinkedDate();
-  TransferFromControls();
-  const DayNumber calculation = Slot(kBerDatum).date;
-  const DayNumber expiry = Slot(kVerfalldatum).date;
-  if (expiry <= calculation) {
-    ShowFieldError(kVerfalldatum, 42);
-    return false;
-  }
-  if (expiry - calculation > kMaxDaysToExpiry) {
-    ShowFieldError(kVerfalldatum, 45);
-    return false;
-  }
-  if (Item(kDividend).Text().empty() || Slot(kProtected).checked ||
-      Slot(kConstantYield).checked) {
-    return true;
-  }
-  const DayNumber nextDividend = Slot(kNextDividendDate).date;
-  if (nextDividend == kNoDate) {
-    ShowFieldError(kNextDividendDate, 47);
-    return false;
-  }
-  if (nextDividend <= calculation) {
-    ShowFieldError(kNextDividendDate, 46);
-    return false;
-  }
-  return true;
-}
-
-StockOptionInputs StockOptionWindow::CalculatorInputs() {
-  const InstrumentState& state = State();
-  StockOptionInputs inputs;
-  inputs.optionType = state.optionType == 1 ? OptionType::Put : OptionType::Call;
-  inputs.spot = state.reals[9];
-  inputs.strike = state.reals[0];
-  inputs.volatility = state.reals[14] / 100;
-  inputs.rate = state.reals[16] / 100;
-  inputs.optionValue = state.reals[13];
-  StockDividendInputs& dividends = inputs.dividends;
-  dividends.dividend1 = state.reals[3];
-  dividends.dividend2 = state.reals[4];
-  dividends.dividend3 = state.reals[5];
-  dividends.dividend4 = state.reals[6];
-  double yieldPercent = kEmptyReal;
-  if (Slot(kConstantYield).checked) {
-    yieldPercent = state.reals[15] == kEmptyReal ? 0.0 : state.reals[15];
-  }
-  if (state.Flag(12) == 1) {
-    dividends.dividend1 = dividends.dividend2 = dividends.dividend3 = dividends.dividend4 =
-        kEmptyReal;
-    yieldPercent = kEmptyReal;
-  }
-  const bool anyDividend = dividends.dividend1 != kEmptyReal ||
-                           dividends.dividend2 != kEmptyReal ||
-                           dividends.dividend3 != kEmptyReal || dividends.dividend4 != kEmptyReal;
-  dividends.nextDividendDate = anyDividend ? state.date1 : kNoDate;
-  dividends.dividendYield = yieldPercent / 100;
-  dividends.dividendFrequency =
-      state.Flag(9) == 2 ? DividendFrequency::Quarterly : DividendFrequency::Annual;
-  inputs.calculationDate = state.calculationDate;
-  inputs.expiryDate = state.date3;
-  inputs.steps = state.iterations;
-  return inputs;
-}
-
-double StockOptionWindow::CalculateResult(int modeRadioId) {
-  const StockOptionInputs inputs = CalculatorInputs();
-  const int model = State().model;
-  const bool put = inputs.optionType == OptionType::Put;
-  switch (modeRadioId) {
-    case kImpliedPriceMode:
-      switch (model) {
-        case 0: return BlackScholesStockImpliedPrice(inputs);
-        case 3: return ApproximationStockImpliedPrice(inputs);
-        default: return BinomialImpliedPrice(inputs, model == 2);
-      }
-    case kImpliedVolatilityMode:
-      switch (model) {
-        case 0: return BlackScholesStockImpliedVolatility(inputs) * 100;
-        case 3: return ApproximationStockImpliedVolatility(inputs) * 100;
-        default: return BinomialImpliedVolatility(inputs, model == 2) * 100;
-      }
-    default:
-      switch (model) {
-        case 0: return BlackScholesStockValue(inputs);
-        case 3: return ApproximationStockValue(inputs);
-        case 2: return put ? YieldBinomialPutValue(inputs) : YieldBinomialCallValue(inputs);
-        default: return put ? BinomialPutValue(inputs) : BinomialCallValue(inputs);
-      }
-  }
-}
-
-void StockOptionWindow::CalculateSensitivities(Sensitivities& values) {
-  // An implied value just written into its field is used.
-  StoreFields();
-  const StockOptionInputs inputs = CalculatorInputs();
-  switch (State().model) {
-    case 0: BlackScholesStockSensitivities(inputs, values); break;
-    case 3: ApproximationStockSensitivities(inputs, values); break;
-    default: BinomialSensitivities(inputs, State().model == 2, values); break;
-  }
+  if (!Item(ids::kProtected).IsChecked()) DividendAmountField()->UpdateLinkedDate();
+  // Expiry after the calculation date and at most 25 years on; a dividend in any slot needs
+  // its next date after the calculation date.
+  return CheckInstrument();
 }
 
 }  // namespace qvk

@@ -1,8 +1,8 @@
 #pragma once
 // The stock option form: a call or put on a share, american or european, with up to four
-// discrete dividends or a constant dividend yield, valued with one of four models.
+// discrete dividends or a constant dividend yield, valued with one of four models. What the
+// record means and its valuation are the stock option's definition (instruments/stock_option).
 
-#include "calculators/stock_option.h"
 #include "windows/instrument_window.h"
 
 namespace qvk {
@@ -16,13 +16,8 @@ class StockOptionWindow final : public InstrumentWindow {
   void FillModelList() override;
   bool ValidateInputs() override;
 
-  // The calculator's inputs from InstrumentState and the exchange buffer.
-  StockOptionInputs CalculatorInputs();
-
  protected:
   void SetupForm() override;
-  double CalculateResult(int modeRadioId) override;
-  void CalculateSensitivities(Sensitivities& values) override;
   void OnFormNotify(int controlId, Notification notification) override;
 
  private:

@@ -193,7 +193,8 @@ TEST(CurrencyOption, TheForwardRateOptionIsAnOptionOnAFuture) {
 }
 
 // With the forward rate held, the value of the European option depends on rd through the
-// discounting alone. The approximation takes the same Rho from its own value.
+// discounting alone. The approximation's value depends on rd also through the early-exercise
+// premium: its Rho is the difference of the values at rd and a little above.
 TEST(CurrencyOption, ForwardRateRhoIsTheDerivativeByTheDomesticRate) {
   for (const Market& m : kMarkets) {
     for (const OptionType type : {OptionType::Call, OptionType::Put}) {
@@ -217,9 +218,19 @@ TEST(CurrencyOption, ForwardRateRhoIsTheDerivativeByTheDomesticRate) {
       const double american =
           ApproximationForwardRateOptionSensitivities(at(m.domesticRate), approximation);
       EXPECT_EQ(american, ApproximationForwardRateOptionValue(at(m.domesticRate)));
-      EXPECT_DOUBLE_EQ(approximation.rho, -t * american / (1 + m.domesticRate));
+      const double k = 1e-4;
+      const double central = (ApproximationForwardRateOptionValue(at(m.domesticRate + k)) -
+                              ApproximationForwardRateOptionValue(at(m.domesticRate - k))) /
+                             (2 * k);
+      EXPECT_NEAR(approximation.rho, central, 1e-3 * std::abs(central) + 1e-6);
     }
   }
+
+  // The call of the currency form: the discounting alone would give -0.0234.
+  Sensitivities s;
+  ApproximationForwardRateOptionSensitivities(
+      ForwardRateOption(OptionType::Call, 1.6925, 1.70, 0.12, 0.09, 180), s);
+  EXPECT_NEAR(s.rho, -0.0149, 0.00005);
 }
 
 TEST(CurrencyOption, ImpliedPriceAndVolatilityReproduceTheirInputs) {

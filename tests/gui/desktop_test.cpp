@@ -27,7 +27,8 @@
 #include "resources/program_icon.h"
 #include "shell/instrument_forms.h"
 #include "shell/main_window.h"
-#include "windows/number_text.h"
+#include "engine/number_text.h"
+#include "desktop_fixture.h"
 
 namespace qvk {
 namespace {
@@ -39,9 +40,12 @@ class QtEnvironment final : public ::testing::Environment {
     static int argc = 1;
     static char name[] = "gui_tests";
     static char* argv[] = {name, nullptr};
+    // The C locale: the program's texts, Qt's own ones included, are German all the same.
+    setenv("LC_ALL", "C", 1);
     application_ = std::make_unique<QApplication>(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     SetProgramIcon(ProgramIconPng());
+    PrepareDesktop();
   }
   void TearDown() override { application_.reset(); }
 
@@ -50,82 +54,6 @@ class QtEnvironment final : public ::testing::Environment {
 };
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-// German settings: comma as decimal separator, dates as 24.12.2026.
-const LocaleSettings kGerman{",", ".", "dd.MM.yyyy"};
-const DayNumber kToday = DateToDayNumber(24, 12, 2026);
-
-class DesktopTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    FixToday(kToday);
-    InitCalendar(kGerman, kToday);
-    InitNumberText(kGerman);
-    directory_ =
-        std::filesystem::temp_directory_path() /
-        ("qvk-gui-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(directory_);
-    std::filesystem::create_directories(directory_);
-    state_.Reset(kToday);
-  }
-  void TearDown() override {
-    window_.reset();
-    frame_.reset();
-    std::filesystem::remove_all(directory_);
-    FixToday(kNoDate);
-  }
-
-  // The main window on the desktop; message boxes go to `messages` (recorded by default, since
-  // a real box would wait for a user).
-  void Open(MessageBoxService* messages = nullptr) {
-    MessageBoxService& boxes = messages ? *messages : platform_;
-    frame_ = std::make_unique<QtFrame>(boxes);
-    const PlatformServices services{frame_->Dialogs(), boxes, platform_, platform_};
-    window_ = std::make_unique<MainWindow>(ShellServices{*frame_, boxes, platform_, platform_},
-                                           state_, InstrumentForms(services, state_), directory_);
-    frame_->show();
-    frame_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
-  }
-
-  QtDialog& FormDialog() { return dynamic_cast<QtDialog&>(window_->Form()->FormDialog()); }
-  QWidget* Widget(int id) { return FormDialog().Find(id)->Widget(); }
-  QLineEdit* Edit(int id) { return qobject_cast<QLineEdit*>(Widget(id)); }
-  QWidget* Focused() { return QApplication::focusWidget(); }
-
-  void ClickInto(int id) {
-    QTest::mouseClick(Widget(id), Qt::LeftButton);
-    ASSERT_EQ(FormDialog().FocusedId(), id);
-  }
-  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(Focused(), key, modifiers);
-  }
-  // Types text, character by character, into the focused field.
-  void Type(const QString& text) {
-    for (const QChar c : text) {
-      QTest::sendKeyEvent(QTest::KeyAction::Click, Focused(), Qt::Key_unknown, QString(c),
-                          Qt::NoModifier);
-    }
-  }
-  void Fill(int id, const QString& text) {
-    ClickInto(id);
-    Edit(id)->selectAll();
-    Type(text.isEmpty() ? QStringLiteral("\b") : text);
-  }
-  void FillOption() {
-    Fill(124, "100");
-    Fill(116, "95");
-    Fill(120, "24.12.2027");
-    Fill(122, "5");
-    Fill(114, "25");
-  }
-
-  std::filesystem::path directory_;
-  HeadlessPlatform platform_;
-  InstrumentState state_;
-  std::unique_ptr<QtFrame> frame_;
-  std::unique_ptr<MainWindow> window_;
-};
 
 TEST_F(DesktopTest, TypedKeysGoThroughTheFieldFilters) {
   Open();
@@ -186,20 +114,30 @@ TEST_F(DesktopTest, AcceleratorsArriveWhileAFieldHasTheFocus) {
   EXPECT_TRUE(Edit(124)->text().isEmpty());
   EXPECT_EQ(frame_->windowTitle(), "QVK: AKTIEN - <unbenannt>");
 
+  // "&Aktien" names the form on screen: the form and its values stay, whether Shift+A is
+  // pressed or a capital "A" typed into a field.
   ClickInto(124);
   Type("100");
   before = &FormDialog();
-  Key(Qt::Key_A, Qt::ShiftModifier);  // "&Aktien" rebuilds the form
-  EXPECT_NE(&FormDialog(), before);
+  Key(Qt::Key_A, Qt::ShiftModifier);
+  QTest::sendKeyEvent(QTest::KeyAction::Click, Focused(), Qt::Key_A, QStringLiteral("A"),
+                      Qt::ShiftModifier);
+  frame_->MenuAction(100)->trigger();
+  EXPECT_EQ(&FormDialog(), before);
+  EXPECT_EQ(Edit(124)->text(), "100");
   EXPECT_TRUE(frame_->MenuAction(100)->isChecked());
 
-  // Ctrl+F1 is "&Bedienung"; Shift+R belongs to a disabled item and does nothing.
+  // Ctrl+F1 is "&Bedienung"; Shift+I belongs to a disabled item and does nothing.
   Key(Qt::Key_F1, Qt::ControlModifier);
   EXPECT_EQ(platform_.HelpRequests().back(), (HelpRequest{HelpRequestKind::Context, 10}));
   before = &FormDialog();
-  Key(Qt::Key_R, Qt::ShiftModifier);
+  Key(Qt::Key_I, Qt::ShiftModifier);
   EXPECT_EQ(&FormDialog(), before);
-  EXPECT_FALSE(frame_->MenuAction(101)->isEnabled());
+  EXPECT_FALSE(frame_->MenuAction(110)->isEnabled());
+  // Shift+R is "&Renten": the bond option form.
+  Key(Qt::Key_R, Qt::ShiftModifier);
+  EXPECT_NE(&FormDialog(), before);
+  EXPECT_TRUE(frame_->MenuAction(101)->isChecked());
 }
 
 TEST_F(DesktopTest, F1InAnOpenMenuShowsTheHelpOfTheItemInsteadOfRunningIt) {
@@ -233,56 +171,6 @@ TEST_F(DesktopTest, HelpViewerBrowsesTopicsByContext) {
   viewer.ShowHelpOnHelp();
   EXPECT_TRUE(viewer.Browser().toPlainText().startsWith("Hilfe über Hilfe"));
   viewer.close();
-}
-
-// The window as a person sees it: a caption bar above the grabbed window.
-QImage WindowPicture(QWidget& window, const QImage* overlay = nullptr,
-                     const QString& overlayCaption = {}) {
-  const QPixmap content = window.grab();
-  const int captionHeight = 24;
-  QImage image(content.width(), content.height() + captionHeight, QImage::Format_RGB32);
-  image.fill(QColor(40, 70, 130));
-  QPainter painter(&image);
-  painter.setPen(Qt::white);
-  QFont font = DialogFont();
-  font.setBold(true);
-  painter.setFont(font);
-  painter.drawText(QRect(8, 0, content.width() - 8, captionHeight), Qt::AlignVCenter,
-                   window.windowTitle());
-  painter.drawPixmap(0, captionHeight, content);
-  if (overlay != nullptr) {
-    // A message box with its own caption bar and frame, centred over the window.
-    const int x = (image.width() - overlay->width()) / 2;
-    const int y = (image.height() - overlay->height() - captionHeight) / 2;
-    painter.fillRect(x - 2, y - 2, overlay->width() + 4, overlay->height() + captionHeight + 4,
-                     QColor(40, 70, 130));
-    painter.drawText(QRect(x + 6, y, overlay->width() - 6, captionHeight), Qt::AlignVCenter,
-                     overlayCaption);
-    painter.drawImage(x, y + captionHeight, *overlay);
-  }
-  return image;
-}
-
-void SavePicture(const QImage& image, const char* name) {
-  QDir().mkpath(QVK_SCREENSHOT_DIR);
-  const QString path = QStringLiteral(QVK_SCREENSHOT_DIR "/%1.png").arg(name);
-  EXPECT_TRUE(image.save(path)) << path.toStdString();
-}
-
-// Runs `open`, which opens a modal box over the window, photographs window and box while the
-// box waits, and closes it. True when the box was photographed.
-bool PhotographModal(QWidget& window, const char* name, const std::function<void()>& open) {
-  bool photographed = false;
-  QTimer::singleShot(100, [&] {
-    QWidget* box = QApplication::activeModalWidget();
-    if (box == nullptr) return;
-    const QImage overlay = box->grab().toImage();
-    SavePicture(WindowPicture(window, &overlay, box->windowTitle()), name);
-    photographed = true;
-    box->close();
-  });
-  open();
-  return photographed;
 }
 
 TEST_F(DesktopTest, ScreenshotsOfTheStockOptionForm) {

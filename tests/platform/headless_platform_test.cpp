@@ -184,6 +184,44 @@ TEST_F(HeadlessTest, EditOperationsUseTheClipboard) {
   EXPECT_EQ(edit.Text(), "12,50");
 }
 
+// A combo box with an edit field and its list always shown, as the title dialogs have it.
+TEST(HeadlessDialog, ASimpleComboTakesTypedTextAndKeepsItsListSorted) {
+  static constexpr ControlTemplate controls[] = {
+      {103, ControlClass::ComboBox, "", kStyleSimpleCombo | kStyleSorted, 0, 0, 80, 60, true,
+       true},
+      {104, ControlClass::ListBox, "", 0, 0, 70, 80, 40, true, true},
+  };
+  const DialogTemplate dialogTemplate{"TITEL", "", 100, 120, "Helv", 8, controls};
+  HeadlessPlatform platform;
+  Recorder recorder;
+  HeadlessDialog dialog(dialogTemplate, recorder, platform);
+  UserDriver user(dialog);
+  HeadlessControl& combo = user[103];
+  for (const char* title : {"Zeta", "alpha", "Öl", "BASF", "basf", "Oel"}) combo.AddItem(title);
+  std::vector<std::string> items;
+  for (int i = 0; i < combo.ItemCount(); ++i) items.push_back(combo.ItemText(i));
+  EXPECT_EQ(items, (std::vector<std::string>{"alpha", "BASF", "basf", "Oel", "Öl", "Zeta"}));
+  // An unsorted list keeps the order of adding.
+  user[104].AddItem("b");
+  user[104].AddItem("a");
+  EXPECT_EQ(user[104].ItemText(0), "b");
+
+  user.Click(103);
+  EXPECT_FALSE(combo.IsDroppedDown());
+  user.Type("Siemens");
+  EXPECT_EQ(combo.Text(), "Siemens");
+  EXPECT_EQ(combo.SelectedIndex(), -1);
+  recorder.log.clear();
+  user.DoubleClick(103, 5);  // the chosen item stands in the edit field
+  EXPECT_EQ(combo.Text(), "Zeta");
+  EXPECT_EQ(recorder.log, (std::vector<std::string>{"notify 103 1", "notify 103 3"}));
+  combo.AddItem("Aachen");  // the selection stays with its item
+  EXPECT_EQ(combo.ItemText(combo.SelectedIndex()), "Zeta");
+  combo.ClearItems();
+  EXPECT_EQ(combo.Text(), "");
+  EXPECT_EQ(combo.ItemCount(), 0);
+}
+
 TEST(HeadlessMessages, AreRecordedAndAnsweredFromTheScript) {
   HeadlessPlatform platform;
   MessageBoxService& messages = platform;

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "resources/dialog_templates.h"
 #include "resources/string_table.h"
@@ -10,22 +11,88 @@ namespace qvk {
 namespace {
 
 TEST(DialogTemplates, EveryControlHasItsOwnIdAndLiesInsideTheDialog) {
-  const DialogTemplate* dialog = FindDialogTemplate("QVK_AKTIEN_OPTION");
-  ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(FindDialogTemplate("QVK_UNBEKANNT"), nullptr);
-  std::set<int> ids;
-  for (const ControlTemplate& c : dialog->controls) {
-    EXPECT_TRUE(ids.insert(c.id).second) << c.id;
-    EXPECT_GE(c.x, 0) << c.id;
-    EXPECT_GE(c.y, 0) << c.id;
-    EXPECT_LE(c.x + c.width, dialog->width) << c.id;
-    EXPECT_LE(c.y + c.height, dialog->height) << c.id;
+  for (const char* name : {"QVK_AKTIEN_OPTION", "QVK_WAREN_FUTURE", "QVK_WAREN_OPTION",
+                           "QVK_DEVISEN_OPTION", "QVK_DEVISEN_TERMIN", "QVK_DEVISEN_FUTURE",
+                           "QVK_RENTEN_OPTION", "QVK_RENTEN_ANLEIHE", "QVK_RENTEN_OF", "QVK_DATEI_LADEN",
+                           "QVK_DATEI_SICHERN", "QVK_DATEI_LOESCHEN", "QVK_DATEI_UM",
+                           "QVK_UMBENENNEN"}) {
+    SCOPED_TRACE(name);
+    const DialogTemplate* dialog = FindDialogTemplate(name);
+    ASSERT_NE(dialog, nullptr);
+    std::set<int> ids;
+    for (const ControlTemplate& c : dialog->controls) {
+      EXPECT_TRUE(ids.insert(c.id).second) << c.id;
+      EXPECT_GE(c.x, 0) << c.id;
+      EXPECT_GE(c.y, 0) << c.id;
+      EXPECT_LE(c.x + c.width, dialog->width) << c.id;
+      EXPECT_LE(c.y + c.height, dialog->height) << c.id;
+    }
+  }
+}
+
+// The controls a currency form's code addresses, with their classes; captions by their text.
+TEST(DialogTemplates, TheCurrencyFormsHaveTheirControls) {
+  using C = ControlClass;
+  struct Expected {
+    int id;
+    ControlClass controlClass;
+    const char* text;
+  };
+  const struct {
+    const DialogTemplate* dialog;
+    std::vector<Expected> controls;
+  } forms[] = {
+      {&kCurrencyOptionDialog,
+       {{135, C::ComboBox, ""}, {124, C::Edit, ""}, {116, C::Edit, ""}, {118, C::Edit, ""},
+        {120, C::Edit, ""}, {122, C::Edit, ""}, {155, C::Edit, ""}, {154, C::Edit, ""},
+        {107, C::Edit, ""}, {159, C::RadioButton, "Call"}, {160, C::RadioButton, "Put"},
+        {144, C::RadioButton, "amerikanisch"}, {145, C::RadioButton, "europäisch"},
+        {101, C::ComboBox, ""}, {105, C::CheckBox, "Sensitivitätskennzahlen"},
+        {111, C::RadioButton, "Theoretischer Wert"}, {112, C::RadioButton, "Impliziter Kurs"},
+        {110, C::RadioButton, "Implizite Volatilität"}, {500, C::PushButton, "Start"},
+        {123, C::Static, "Kurs"}, {121, C::Static, "Theor. Wert"},
+        {152, C::Static, "ausländischer Zins"}, {153, C::Static, "Devisenkursvolatilität"},
+        {146, C::GroupBox, "Optionstyp"}, {133, C::GroupBox, "Berechnung"}}},
+      {&kCurrencyForwardRateDialog,
+       {{135, C::ComboBox, ""}, {124, C::Edit, ""}, {116, C::Edit, ""}, {118, C::Edit, ""},
+        {120, C::Edit, ""}, {122, C::Edit, ""}, {154, C::Edit, ""}, {107, C::Edit, ""},
+        {159, C::RadioButton, "Call"}, {160, C::RadioButton, "Put"},
+        {144, C::RadioButton, "amerikanisch"}, {145, C::RadioButton, "europäisch"},
+        {101, C::ComboBox, ""}, {105, C::CheckBox, "Sensitivitätskennzahlen"},
+        {112, C::RadioButton, "Impliziter Terminkurs"}, {123, C::Static, "Terminkurs"},
+        {121, C::Static, "Theoretischer Wert"}, {500, C::PushButton, "Start"}}},
+      {&kCurrencyFutureDialog,
+       {{135, C::ComboBox, ""}, {124, C::Edit, ""}, {118, C::Edit, ""}, {120, C::Edit, ""},
+        {122, C::Edit, ""}, {155, C::Edit, ""}, {107, C::Edit, ""},
+        {169, C::CheckBox, "Sensitivitäts-"}, {170, C::Static, "kennzahlen"},
+        {162, C::RadioButton, "Theoretischer Wert"}, {163, C::RadioButton, "Impliziter Kurs"},
+        {164, C::RadioButton, "Impliziter inländischer Zins"},
+        {168, C::RadioButton, "Impliziter ausländischer Zins"},
+        {115, C::Static, "Lieferdatum"}, {165, C::GroupBox, "Berechnung"},
+        {500, C::PushButton, "Start"}}},
+  };
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.dialog->name);
+    EXPECT_EQ(form.dialog->caption, "KELDAN : Zandorix : DEVISEN");
+    for (const Expected& e : form.controls) {
+      const ControlTemplate* c = form.dialog->Find(e.id);
+      ASSERT_NE(c, nullptr) << e.id;
+      EXPECT_EQ(c->controlClass, e.controlClass) << e.id;
+      if (*e.text != 0) {
+        EXPECT_EQ(c->text, e.text) << e.id;
+      }
+    }
+    for (int id = 200; id <= 215; id += id == 205 ? 5 : 1) {
+      ASSERT_NE(form.dialog->Find(id), nullptr) << id;
+      EXPECT_TRUE(form.dialog->Find(id)->style & kStyleHidden) << id;
+    }
   }
 }
 
 TEST(DialogTemplates, TheStockOptionFormHasItsControls) {
   const DialogTemplate& dialog = kStockOptionDialog;
-  EXPECT_EQ(dialog.width, 284);
+  EXPECT_EQ(dialog.width, 312);  // room for fields of 14 characters and the day count
   EXPECT_EQ(dialog.height, 207);
   EXPECT_EQ(dialog.caption, "KELDAN : Zandorix : AKTIEN");
   const struct {

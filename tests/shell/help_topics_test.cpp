@@ -9,6 +9,10 @@
 #include "platform/headless/headless_platform.h"
 #include "resources/main_window.h"
 #include "shell/main_window.h"
+#include "windows/bond_option_window.h"
+#include "windows/bond_window.h"
+#include "windows/currency_future_window.h"
+#include "windows/currency_option_window.h"
 #include "windows/stock_option_window.h"
 
 namespace qvk {
@@ -35,8 +39,18 @@ TEST(HelpTopicsTest, EveryContextOfTheMenuAndTheStockOptionFormHasATopic) {
   HeadlessPlatform platform;
   HeadlessHost host;
   InstrumentState state;
-  StockOptionWindow form(FormContext{platform.Services(), host, state});
-  for (const HelpEntry& entry : form.Description().help) wanted.insert(entry.context);
+  const FormContext context{platform.Services(), host, state};
+  const StockOptionWindow stockOption(context);
+  const BondOptionWindow bondOption(context);
+  const BondWindow bond(context);
+  const CurrencyOptionWindow currencyOption(context);
+  const ForwardRateOptionWindow forwardRateOption(context);
+  const CurrencyFutureWindow currencyFuture(context);
+  for (const InstrumentWindow* form : std::initializer_list<const InstrumentWindow*>{
+           &stockOption, &bondOption, &bond, &currencyOption, &forwardRateOption,
+           &currencyFuture}) {
+    for (const HelpEntry& entry : form->Description().help) wanted.insert(entry.context);
+  }
   EXPECT_EQ(wanted.count(0), 0u);
   for (int context : wanted) EXPECT_EQ(topics.count(context), 1u) << "no topic " << context;
 }
@@ -53,6 +67,30 @@ TEST(HelpTopicsTest, LinksLeadToTopics) {
       for (const char c : digits) target = target * 10 + (c - '0');
       EXPECT_EQ(topics.count(target), 1u) << topic.context << " links to " << target;
     }
+  }
+}
+
+}  // namespace
+}  // namespace qvk
+
+namespace qvk {
+namespace {
+
+TEST(HelpTopicsTest, AHintIsTheFirstSentenceOfTheTopicAsPlainText) {
+  EXPECT_EQ(HelpHint(165),
+            "Bearbeiten > Löschen löscht den markierten Text des Eingabefelds, ohne ihn in die "
+            "Zwischenablage zu legen.");
+  EXPECT_EQ(HelpHint(999999), "");
+  // Every field of the stock option form has a hint of one line: no tag, no entity.
+  HeadlessPlatform platform;
+  HeadlessHost host;
+  InstrumentState state;
+  StockOptionWindow form(FormContext{platform.Services(), host, state});
+  for (const HelpEntry& entry : form.Description().help) {
+    const std::string hint = HelpHint(entry.context);
+    EXPECT_FALSE(hint.empty()) << entry.context;
+    EXPECT_LT(hint.size(), 250u) << entry.context << ": " << hint;
+    EXPECT_EQ(hint.find_first_of("<>&\n"), std::string::npos) << entry.context << ": " << hint;
   }
 }
 

@@ -3,14 +3,18 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "platform/headless/headless_frame.h"
 #include "resources/dialog_templates.h"
 #include "shell/application.h"
 #include "shell/instance_lock.h"
+#include "storage/file_size_limit.h"
+#include "state/instrument_codes.h"
 
 namespace qvk {
 namespace {
@@ -27,7 +31,7 @@ class RecordingForm final : public ShellForm, public DialogEvents {
         dialogs_(dialogs),
         state_(state),
         commands_(commands) {
-    host_.CheckModuleMenuItem(ModuleCommandOf(module_), true);
+    host_.CheckModuleMenuItem(ModuleCommand(module_), true);
     state_.module = module_;
   }
   ~RecordingForm() override {
@@ -38,12 +42,7 @@ class RecordingForm final : public ShellForm, public DialogEvents {
     state_.module = module;
     state_.kind = kind;
     host_.SetInstrumentTitle("<unbenannt>");
-    host_.CheckModuleMenuItem(ModuleCommandOf(module_), false);
-  }
-
-  static int ModuleCommandOf(std::uint8_t module) {
-    constexpr int commands[] = {100, 101, 103, 102};
-    return commands[module];
+    host_.CheckModuleMenuItem(ModuleCommand(module_), false);
   }
 
   bool CreateDialogWindow() override {
@@ -57,6 +56,8 @@ class RecordingForm final : public ShellForm, public DialogEvents {
     return command >= 801 && command <= 806;
   }
   void ShowFieldHelp() override { commands_.push_back(-301); }
+  void StoreFields() override { state_.reals[9] = storedPrice; }
+  void ClearResult() override { ++clearedResults; }
   bool FocusedIsInputField() const override { return dialog_->FocusedId() == 124; }
   void SaveFocus() override { savedFocus_ = dialog_->FocusedId(); }
   void RestoreFocus() override { dialog_->SetFocus(savedFocus_); }
@@ -70,6 +71,7 @@ class RecordingForm final : public ShellForm, public DialogEvents {
   std::optional<Colour> TextColour(int) const override { return std::nullopt; }
 
   double storedPrice = kEmptyReal;
+  int clearedResults = 0;
 
  private:
   const DialogTemplate& template_;
@@ -157,15 +159,21 @@ TEST_F(MainWindowTest, MenuHoldsEveryItemAndDisablesWhatIsNotBuiltYet) {
   EXPECT_EQ(popups, (std::vector<std::string>{"&Datei", "&Bearbeiten", "&Modul", "&Hilfe"}));
   EXPECT_EQ(commands,
             (std::vector<int>{108, 105, 106, 107, 109, 104, 110, 800, 200, 201, 202, 203,
-                              204, 100, 101, 102, 103, 300, 301, 302, 308, 303, 304, 307}));
-  for (int command : {105, 106, 107, 109, 104, 110, 101, 102, 103}) {
+                              204, 401, 100, 101, 102, 103, 300, 301, 302, 308, 303, 304, 307}));
+  for (int command : {110}) {
     EXPECT_FALSE(frame_.IsEnabled(command)) << command;
   }
-  for (int command : {108, 800, 200, 100, 300, 307}) EXPECT_TRUE(frame_.IsEnabled(command));
+  for (int command : {108, 105, 106, 107, 109, 104, 800, 200, 100, 101, 102, 103, 300, 307}) {
+    EXPECT_TRUE(frame_.IsEnabled(command)) << command;
+  }
   // An accelerator of a disabled item does nothing either.
-  EXPECT_TRUE(frame_.PressAccelerator(AcceleratorKey::Character, U'R', kShift));
+  EXPECT_TRUE(frame_.PressAccelerator(AcceleratorKey::Character, U'I', kShift));
   EXPECT_EQ(builtForms_.size(), 1u);
   EXPECT_EQ(state_.module, 0);
+  // "&Renten" and Shift+R build the bond option form.
+  EXPECT_TRUE(frame_.PressAccelerator(AcceleratorKey::Character, U'R', kShift));
+  EXPECT_EQ(builtForms_.back(), "QVK_RENTEN_OPTION");
+  EXPECT_EQ(state_.module, 1);
 }
 
 TEST_F(MainWindowTest, CaptionRuleReplacesTheTextAfterTheAnchor) {
@@ -190,10 +198,12 @@ TEST_F(MainWindowTest, NewAndModuleCommandRebuildTheFormAndKeepModuleAndKind) {
   EXPECT_EQ(frame_.Caption(), "QVK: AKTIEN - <unbenannt>");
   EXPECT_TRUE(frame_.IsChecked(100));
 
-  // Shift+N and Shift+A arrive as the same rebuild.
+  // Shift+N rebuilds; Shift+A names the module and kind on screen and keeps the form.
   EXPECT_TRUE(frame_.PressAccelerator(AcceleratorKey::Character, U'N', kShift));
+  EXPECT_EQ(builtForms_.size(), 3u);
   EXPECT_TRUE(frame_.PressAccelerator(AcceleratorKey::Character, U'A', kShift));
-  EXPECT_EQ(builtForms_.size(), 4u);
+  frame_.ChooseMenuItem(100);
+  EXPECT_EQ(builtForms_.size(), 3u);
 
   // A kind whose form the module lacks counts as kind 0 (a form posts its module command
   // after setting the kind).
@@ -329,14 +339,21 @@ TEST_F(MainWindowTest, DefaultsAreKeptFromOneRunToTheNext) {
   state_.Reset(150001);
   Open();
   EXPECT_EQ(state_.iterations, 45);
-  // The option-on-future form is not built yet: the start falls back to the option.
+  EXPECT_EQ(state_.module, 0);
+  EXPECT_EQ(state_.kind, 3);
+
+  // A kind without a form in its module starts with the module's option.
+  state_.kind = 2;
+  window_.reset();
+  state_.Reset(150001);
+  Open();
   EXPECT_EQ(state_.module, 0);
   EXPECT_EQ(state_.kind, 0);
 }
 
 TEST_F(MainWindowTest, DefaultsNamingAModuleWithoutFormsStillStart) {
   InstrumentState saved;
-  saved.module = 1;
+  saved.module = 9;  // no module of the program
   saved.kind = 4;
   saved.iterations = 20;
   const RecordBytes bytes = EncodeRecord(MakeRecord("<unbenannt>", saved));
@@ -357,6 +374,36 @@ TEST_F(MainWindowTest, DefaultsThatCannotBeWrittenAreReportedAtTheEnd) {
   EXPECT_EQ(platform_.Messages()[0].text, "Die Datei 'default.qvk' konnte nicht geöffnet werden.");
   EXPECT_EQ(platform_.Messages()[0].caption, "Fehlermeldung im Zandorix");
   EXPECT_EQ(platform_.Messages()[0].icon, MessageIcon::Information);
+}
+
+// On a full disk the end says so, and the next start still finds the last record written.
+TEST_F(MainWindowTest, DefaultsThatCannotBeWrittenKeepTheLastOnes) {
+  Open();
+  state_.iterations = 45;
+  window_.reset();
+  state_.Reset(150000);
+  Open();
+  state_.iterations = 20;
+  {
+    FileSizeLimit full(100);
+    window_.reset();
+  }
+  ASSERT_EQ(platform_.Messages().size(), 1u);
+  EXPECT_EQ(platform_.Messages()[0].text,
+            "Die Datei 'default.qvk' konnte zwar geöffnet, aber nicht geschrieben werden.");
+  state_.Reset(150000);
+  Open();
+  EXPECT_EQ(state_.iterations, 45);
+}
+
+// Opening a FIFO for reading or writing would wait for the other end forever.
+TEST_F(MainWindowTest, ADefaultsFileThatIsAFifoNeitherHangsTheStartNorTheEnd) {
+  ASSERT_EQ(mkfifo((directory_ / "default.qvk").c_str(), 0600), 0);
+  EXPECT_TRUE(Open().IsOpen());
+  window_.reset();
+  ASSERT_EQ(platform_.Messages().size(), 1u);
+  EXPECT_EQ(platform_.Messages()[0].text, "Die Datei 'default.qvk' konnte nicht geöffnet werden.");
+  EXPECT_TRUE(std::filesystem::is_fifo(directory_ / "default.qvk"));
 }
 
 TEST_F(MainWindowTest, FirstFormThatCannotBeBuiltClosesTheWindow) {
@@ -394,6 +441,9 @@ TEST_F(MainWindowTest, SecondInstanceIsRefused) {
   const std::filesystem::path lockFile = directory_ / "qvk.lock";
   const auto first = InstanceLock::Acquire(lockFile);
   ASSERT_TRUE(first.has_value());
+  // The running instance is called: the lock file's time moves on.
+  const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+  std::filesystem::last_write_time(lockFile, longAgo);
 
   bool loopRan = false;
   ApplicationSetup setup{{},         {frame_, platform_, platform_, platform_},
@@ -409,6 +459,7 @@ TEST_F(MainWindowTest, SecondInstanceIsRefused) {
             "Das Programm Zandorix kann nicht mehrmals gleichzeitig ausgeführt werden.");
   EXPECT_EQ(platform_.Messages()[0].caption, "Fehler bei der Programmausführung");
   EXPECT_EQ(platform_.Messages()[0].icon, MessageIcon::Exclamation);
+  EXPECT_GT(std::filesystem::last_write_time(lockFile), longAgo);
 }
 
 TEST_F(MainWindowTest, ApplicationRunsTheLoopWhenAlone) {

@@ -4,35 +4,12 @@
 
 #include <fstream>
 
+#include "storage_fixture.h"
+
 namespace qvk {
 namespace {
 
-class RecordFilesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    directory_ = std::filesystem::temp_directory_path() /
-                 ("qvk-storage-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(directory_);
-    std::filesystem::create_directories(directory_);
-    paths_ = RecordFilePaths::InDirectory(directory_);
-  }
-  void TearDown() override { std::filesystem::remove_all(directory_); }
-
-  void WriteRecords(const std::filesystem::path& path, const std::vector<InstrumentRecord>& records,
-                    std::size_t extraBytes = 0) {
-    std::ofstream out(path, std::ios::binary);
-    for (const InstrumentRecord& record : records) {
-      const RecordBytes bytes = EncodeRecord(record);
-      out.write(reinterpret_cast<const char*>(bytes.data()),
-                static_cast<std::streamsize>(bytes.size()));
-    }
-    out << std::string(extraBytes, '\0');
-  }
-
-  std::filesystem::path directory_;
-  RecordFilePaths paths_;
-};
+using RecordFilesTest = StorageTest;
 
 TEST_F(RecordFilesTest, PathsAreFixedInTheDirectory) {
   EXPECT_EQ(paths_.dataFile.filename(), "qvkdaten.qvk");
@@ -119,12 +96,49 @@ TEST_F(RecordFilesTest, DefaultsValuesOutOfRangeAreIgnoredOneByOne) {
   }
 }
 
-TEST_F(RecordFilesTest, DefaultsThatCannotBeWrittenAreReported) {
+// A failed save leaves the old record whole: the program reports it and starts with it again.
+TEST_F(RecordFilesTest, DefaultsThatCannotBeWrittenAreReportedAndTheOldFileStays) {
   EXPECT_EQ(SaveDefaults(directory_ / "missing" / "default.qvk", InstrumentState{}),
             SaveDefaultsOutcome::NotOpened);
-  if (std::filesystem::exists("/dev/full")) {
-    EXPECT_EQ(SaveDefaults("/dev/full", InstrumentState{}), SaveDefaultsOutcome::NotWritten);
+
+  InstrumentState old;
+  old.module = 3;
+  old.iterations = 25;
+  ASSERT_EQ(SaveDefaults(paths_.defaultsFile, old), SaveDefaultsOutcome::Saved);
+  const std::string oldContent = Content(paths_.defaultsFile);
+  InstrumentState next;
+  next.module = 1;
+  for (const rlim_t limit : {0, 100}) {  // a full disk, an exhausted quota
+    FileSizeLimit full(limit);
+    EXPECT_EQ(SaveDefaults(paths_.defaultsFile, next), SaveDefaultsOutcome::NotWritten);
   }
+  EXPECT_EQ(Content(paths_.defaultsFile), oldContent);
+  EXPECT_FALSE(std::filesystem::exists(DefaultsTempFile(paths_.defaultsFile)));
+
+  // The temporary file cannot be created where a directory has its name; a file left there by
+  // a run that was killed is simply replaced.
+  std::filesystem::create_directory(DefaultsTempFile(paths_.defaultsFile));
+  EXPECT_EQ(SaveDefaults(paths_.defaultsFile, next), SaveDefaultsOutcome::NotOpened);
+  EXPECT_EQ(Content(paths_.defaultsFile), oldContent);
+  std::filesystem::remove(DefaultsTempFile(paths_.defaultsFile));
+  std::ofstream(DefaultsTempFile(paths_.defaultsFile)) << "stale";
+  EXPECT_EQ(SaveDefaults(paths_.defaultsFile, next), SaveDefaultsOutcome::Saved);
+  InstrumentState read;
+  EXPECT_TRUE(LoadDefaults(paths_.defaultsFile, read));
+  EXPECT_EQ(read.module, 1);
+  EXPECT_FALSE(std::filesystem::exists(DefaultsTempFile(paths_.defaultsFile)));
+}
+
+// Neither reading nor writing waits on a FIFO, and neither replaces it or a directory.
+TEST_F(RecordFilesTest, DefaultsInPlaceOfAFifoOrADirectoryChangeNothing) {
+  WithFifoAndDirectoryAt(paths_.defaultsFile, [&](bool) {
+    InstrumentState state;
+    state.module = 2;
+    EXPECT_FALSE(LoadDefaults(paths_.defaultsFile, state));
+    EXPECT_EQ(state.module, 2);
+    EXPECT_EQ(SaveDefaults(paths_.defaultsFile, state), SaveDefaultsOutcome::NotOpened);
+  });
+  EXPECT_EQ(ScanDataFile(paths_.defaultsFile).problem, DataFileProblem::NotOpened);
 }
 
 TEST_F(RecordFilesTest, SentinelsSurviveSaveAndLoad) {
@@ -160,16 +174,16 @@ TEST_F(RecordFilesTest, ScanReadsRecordsUntilABadHeader) {
       MakeRecord("C", stockOption)};
   struct Case {
     std::vector<InstrumentRecord> file;
-    std::size_t extraBytes;
+    std::string extraBytes;
     DataFileProblem problem;
     std::size_t records;
   };
   const Case cases[] = {
-      {good, 0, DataFileProblem::None, 4},
-      {good, 100, DataFileProblem::None, 4},  // a torn last record is no record
-      {{good[0], wrongVersion, good[3]}, 0, DataFileProblem::WrongVersion, 1},
-      {{good[0], good[1], foreign, good[3]}, 0, DataFileProblem::NotQvkFile, 2},
-      {{}, 0, DataFileProblem::None, 0},
+      {good, "", DataFileProblem::None, 4},
+      {good, std::string(100, '\0'), DataFileProblem::None, 4},  // a torn last record is no record
+      {{good[0], wrongVersion, good[3]}, "", DataFileProblem::WrongVersion, 1},
+      {{good[0], good[1], foreign, good[3]}, "", DataFileProblem::NotQvkFile, 2},
+      {{}, "", DataFileProblem::None, 0},
   };
   for (const Case& c : cases) {
     WriteRecords(paths_.dataFile, c.file, c.extraBytes);

@@ -7,18 +7,14 @@
 #include <vector>
 
 #include "form_host.h"
+#include "resources/help_topics.h"
+#include "resources/stock_option_ids.h"
 #include "resources/string_table.h"
 
 namespace qvk {
 namespace {
 
-double Number(const std::string& text) { return ParseReal(text); }
-
-std::vector<std::string> Items(const Control& combo) {
-  std::vector<std::string> items;
-  for (int i = 0; i < combo.ItemCount(); ++i) items.push_back(combo.ItemText(i));
-  return items;
-}
+namespace ids = stock_option_dialog;
 
 struct StockOptionForm : ::testing::Test {
   FormHost<StockOptionWindow> form;
@@ -26,11 +22,7 @@ struct StockOptionForm : ::testing::Test {
   void EnterReferenceCase() { EnterStockReferenceCase(form); }
 
   void ExpectMessage(int stringId, std::string_view caption, int focusedId) {
-    ASSERT_EQ(form.Messages().size(), 1u);
-    EXPECT_EQ(form.Messages()[0].text, *LoadString(stringId));
-    EXPECT_EQ(form.Messages()[0].caption, caption);
-    EXPECT_EQ(form.user->FocusedId(), focusedId);
-    form.platform.ClearMessages();
+    form.ExpectMessage(stringId, caption, focusedId);
   }
 };
 
@@ -57,14 +49,14 @@ TEST_F(StockOptionForm, ImpliedPriceAndVolatilityReproduceTheInputs) {
 
   form.user->Click(112);
   form.Start();
-  EXPECT_NEAR(Number(form.Text(124)), 500.0, 0.05);
+  EXPECT_NEAR(FieldNumber(form.Text(124)), 500.0, 0.05);
   EXPECT_EQ(form.Window().TextColour(124), kResultColour);
   EXPECT_EQ(form.Window().TextColour(123), kResultColour);
   EXPECT_EQ(form.Window().TextColour(107), std::nullopt);
 
   form.user->Click(110);
   form.Start();
-  EXPECT_NEAR(Number(form.Text(114)), 25.38, 0.01);
+  EXPECT_NEAR(FieldNumber(form.Text(114)), 25.38, 0.01);
   EXPECT_EQ(form.Text(114).find(','), 2u);
   EXPECT_TRUE(form.Messages().empty());
 }
@@ -170,10 +162,7 @@ TEST_F(StockOptionForm, EachRequiredFieldThatIsEmptyOrNotANumberShowsItsMessage)
   for (const auto& field : fields) {
     for (const char* bad : {"", "abc"}) {
       const std::string good = form.Text(field.id);
-      form.user->Click(field.id);
-      form[field.id].SetSelection({0, 20});
-      form.platform.Clipboard() = bad;
-      form[field.id].RunEditOperation(bad[0] == 0 ? EditOperation::Clear : EditOperation::Paste);
+      form.Paste(field.id, bad);
       form.Start();
       SCOPED_TRACE(field.id);
       ExpectMessage(field.messageId, field.date ? "ungültiges Datum" : "Ungültiger Wert",
@@ -193,21 +182,7 @@ TEST_F(StockOptionForm, EachRequiredFieldThatIsEmptyOrNotANumberShowsItsMessage)
 
 TEST_F(StockOptionForm, ExpiryRules) {
   EnterReferenceCase();
-  form.Enter(120, "10.11.1991");
-  form.Start();
-  ExpectMessage(42, "Fehlermeldung im Zandorix", 120);
-  EXPECT_EQ(form[120].Selection(), (TextSelection{0, 10}));
-
-  const DayNumber calculation = DateToDayNumber(10, 11, 1991);
-  form.Enter(120, FormatDayNumber("dd/mm/yyyy", calculation + 9132));
-  form.Start();
-  ExpectMessage(45, "Fehlermeldung im Zandorix", 120);
-
-  form.Enter(120, FormatDayNumber("dd/mm/yyyy", calculation + 9131));
-  form.Start();
-  EXPECT_TRUE(form.Messages().empty());
-  EXPECT_NE(form.Text(107), "");
-  EXPECT_EQ(form.platform.CursorHistory().size(), 2u);
+  ExpectEndDateRules(form, 120, 42);
 }
 
 TEST_F(StockOptionForm, ADividendNeedsANextDateAfterTheCalculationDate) {
@@ -221,7 +196,7 @@ TEST_F(StockOptionForm, ADividendNeedsANextDateAfterTheCalculationDate) {
   form.Enter(136, "15.05.1992");
   form.Start();
   EXPECT_TRUE(form.Messages().empty());
-  EXPECT_LT(Number(form.Text(107)), 58.19);
+  EXPECT_LT(FieldNumber(form.Text(107)), 58.19);
 
   // Protected against dividends: they and the date are ignored.
   form.Enter(136, "");
@@ -240,10 +215,10 @@ TEST_F(StockOptionForm, AProtectedOptionIgnoresTheYield) {
   form.user->Click(167);
   form.Enter(169, "3");
   form.Start();
-  const double withYield = Number(form.Text(107));
+  const double withYield = FieldNumber(form.Text(107));
   form.user->Click(155);
   form.Start();
-  EXPECT_NE(withYield, Number(form.Text(107)));
+  EXPECT_NE(withYield, FieldNumber(form.Text(107)));
   EXPECT_EQ(form.Text(107), "58,19");  // american call, protected: the closed form
 }
 
@@ -254,19 +229,19 @@ TEST_F(StockOptionForm, TheModelListFollowsTypeStyleAndDividends) {
   const Models approximation = {"Analytisches Approximationsmodell", "Black/Scholes-Modell"};
   const Models closedForm = {"Black/Scholes-Modell"};
   const Control& models = form[kModelComboId];
-  EXPECT_EQ(Items(models), all);  // american call
+  EXPECT_EQ(ComboItems(models), all);  // american call
   form.user->Click(153);
-  EXPECT_EQ(Items(models), closedForm);
+  EXPECT_EQ(ComboItems(models), closedForm);
   EXPECT_FALSE(form[165].IsVisible());
   form.user->Click(152);
   form.user->Click(155);
-  EXPECT_EQ(Items(models), closedForm);
+  EXPECT_EQ(ComboItems(models), closedForm);
   form.user->Click(157);
-  EXPECT_EQ(Items(models), approximation);
+  EXPECT_EQ(ComboItems(models), approximation);
   form.user->Click(155);
-  EXPECT_EQ(Items(models), all);
+  EXPECT_EQ(ComboItems(models), all);
   form.user->Click(167);
-  EXPECT_EQ(Items(models), approximation);
+  EXPECT_EQ(ComboItems(models), approximation);
   EXPECT_EQ(form.state.model, 3);
 }
 
@@ -277,7 +252,7 @@ TEST_F(StockOptionForm, IterationsAreShownForTheBinomialModelsOnly) {
            {"Analytisches Approximationsmodell", false},
            {"Black/Scholes-Modell", false}}) {
     form.user->Choose(kModelComboId, model);
-    for (int id : {165, 150, 149}) EXPECT_EQ(form[id].IsVisible(), shown) << model << id;
+    for (int id : {ids::kIterationsScroll, ids::kIterationsLabel, ids::kIterations}) EXPECT_EQ(form[id].IsVisible(), shown) << model << id;
   }
   form.user->Choose(kModelComboId, "Binomialmodell");
   EXPECT_EQ(form[165].Range(), (ScrollRange{15, 55}));
@@ -314,10 +289,10 @@ TEST_F(StockOptionForm, TheDividendScrollBarKeepsEachAmountInItsSlot) {
 
 TEST_F(StockOptionForm, TheConstantYieldReplacesTheDiscreteDividends) {
   form.user->Click(167);
-  for (int id : {166, 161, 164, 160, 162, 141, 136, 142, 138, 139}) {
+  for (int id : ids::kDiscreteDividendControls) {
     EXPECT_FALSE(form[id].IsVisible()) << id;
   }
-  for (int id : {168, 169, 170}) EXPECT_TRUE(form[id].IsVisible()) << id;
+  for (int id : ids::kYieldControls) EXPECT_TRUE(form[id].IsVisible()) << id;
   // Required while checked.
   EnterReferenceCase();
   form.Enter(169, "");
@@ -327,6 +302,109 @@ TEST_F(StockOptionForm, TheConstantYieldReplacesTheDiscreteDividends) {
   EXPECT_TRUE(form[164].IsVisible());
   form.Start();
   EXPECT_EQ(form.Text(107), "58,19");
+}
+
+// Mended: the constant yield is stored with the record (flag13), so a reopened instrument
+// keeps its yield.
+TEST_F(StockOptionForm, AReopenedInstrumentKeepsTheConstantYield) {
+  EnterReferenceCase();
+  form.user->Click(152);
+  form.user->Click(167);
+  form.Enter(169, "3");
+  form.Start();
+  const std::string withYield = form.Text(107);
+  EXPECT_EQ(form.state.Flag(13), 1);
+  const InstrumentState stored = form.state;
+  form.form.reset();
+  form.state = stored;
+  form.Build();
+  EXPECT_TRUE(form[167].IsChecked());
+  EXPECT_TRUE(form[169].IsVisible());
+  EXPECT_FALSE(form[164].IsVisible());
+  EXPECT_EQ(form.Text(169), "3,00");
+  form.Start();
+  EXPECT_TRUE(form.Messages().empty());
+  EXPECT_EQ(form.Text(107), withYield);
+  form.user->Click(167);
+  EXPECT_FALSE(form[169].IsVisible());
+  form.Start();
+  EXPECT_EQ(form.state.Flag(13), 0);
+}
+
+// Mended: an amount in a slot that is not on screen needs the next dividend date too.
+TEST_F(StockOptionForm, AnAmountInAnotherSlotNeedsTheNextDate) {
+  EnterReferenceCase();
+  form.user->Scroll(166, ScrollAction::LineUp);
+  form.Enter(164, "2,5");
+  form.user->Scroll(166, ScrollAction::LineDown);
+  EXPECT_EQ(form.Text(164), "");
+  EXPECT_TRUE(form[136].IsEnabled());
+  form.Start();
+  ExpectMessage(47, "Fehlermeldung im Zandorix", 136);
+  EXPECT_EQ(form.Text(107), "");
+  form.Enter(136, "15.05.1992");
+  form.user->Click(139);  // quarterly: the second amount is paid on 15.08.1992
+  form.Start();
+  EXPECT_TRUE(form.Messages().empty());
+  EXPECT_LT(FieldNumber(form.Text(107)), 58.19);
+}
+
+// Mended: a field the user cannot reach is never required.
+TEST_F(StockOptionForm, ADisabledYieldIsNotRequired) {
+  EnterReferenceCase();
+  form.user->Click(152);
+  form.user->Click(167);
+  form.Enter(169, "");
+  form.user->Click(155);
+  EXPECT_FALSE(form[169].IsEnabled());
+  form.Start();
+  EXPECT_TRUE(form.Messages().empty());
+  EXPECT_EQ(form.Text(107), "58,19");
+}
+
+// Mended: an implied value that no volatility of the searched range reproduces is not shown.
+TEST_F(StockOptionForm, AnImpliedVolatilityWithoutASolutionShowsString120) {
+  EnterReferenceCase();
+  form.user->Click(110);
+  form.Enter(107, "1000");
+  form.Start();
+  ExpectMessage(120, "Fehlermeldung im Zandorix", kStartButtonId);
+  EXPECT_EQ(form.Text(114), "");
+  form.Enter(107, "58,19");
+  form.Start();
+  EXPECT_TRUE(form.Messages().empty());
+  EXPECT_NEAR(FieldNumber(form.Text(114)), 25.38, 0.01);
+}
+
+// The checks across fields run on a copy: a failed one leaves the record as it was.
+TEST_F(StockOptionForm, AFailedCheckChangesNothingInTheRecord) {
+  EnterReferenceCase();
+  form.Start();
+  const InstrumentState before = form.state;
+  form.Enter(124, "600");
+  form.Enter(120, "10.11.1991");
+  form.Start();
+  ExpectMessage(42, "Fehlermeldung im Zandorix", 120);
+  EXPECT_EQ(form.state.reals, before.reals);
+  EXPECT_EQ(form.state.date3, before.date3);
+}
+
+// A record from a file may hold any day number: the form shows what it can and the
+// calculation fails with its message instead of reaching date arithmetic.
+TEST_F(StockOptionForm, DayNumbersOutsideTheCalendarInARecord) {
+  for (const DayNumber bad : {-2, kLastDay + 1, 2147483647}) {
+    SCOPED_TRACE(bad);
+    form.form.reset();
+    form.state.reals = {550, -1, -1, -1, -1, -1, -1, -1, -1, 500, -1, -1, -1, -1, 25.38, 0, 10.505, -1};
+    form.state.calculationDate = DateToDayNumber(10, 11, 1991);
+    form.state.date3 = bad;
+    form.state.exerciseStyle = 1;
+    form.Build();
+    form.Start();
+    ASSERT_EQ(form.Messages().size(), 1u);
+    form.platform.ClearMessages();
+    EXPECT_EQ(form.Text(107), "");
+  }
 }
 
 TEST_F(StockOptionForm, ChoosingAnotherKindKeepsTheValuesAndAsksForItsForm) {
@@ -396,6 +474,52 @@ TEST_F(StockOptionForm, ResultsAreRedOrGreyOnTheSmallScreen) {
   EXPECT_EQ(form.Window().TextColour(124), std::nullopt);
   form.host.SetSmallScreen(true);
   EXPECT_EQ(form.Window().TextColour(107), kSmallScreenResultColour);
+}
+
+TEST_F(StockOptionForm, TheDaysToExpiryFollowTheDatesAsTheUserTypes) {
+  // Today is 24.12.2026, the calculation date's default.
+  EXPECT_EQ(form.Text(240), "");
+  form.Enter(120, "31.12.2026");
+  EXPECT_EQ(form.Text(240), "7 Tage");
+  form.Enter(118, "30.12.2026");
+  EXPECT_EQ(form.Text(240), "1 Tag");
+  form.user->Click(120);
+  form.user->Type("\b\b\b\b");  // "31.12." expands against the last date
+  EXPECT_EQ(form.Text(240), "1 Tag");
+  form.Enter(120, "");
+  EXPECT_EQ(form.Text(240), "");
+  form.Enter(120, "24.12.2026");
+  EXPECT_EQ(form.Text(240), "-6 Tage");
+}
+
+TEST_F(StockOptionForm, TheResultTextHoldsCaptionsAndValuesTabSeparated) {
+  EXPECT_EQ(form.Window().ResultText(), "");
+  EnterReferenceCase();
+  form.Start();
+  EXPECT_EQ(form.Window().ResultText(), "Theor. Wert\t58,19\n");
+  // A click into the result field, which passes the focus back, keeps the result.
+  form.user->Click(107);
+  EXPECT_EQ(form.Text(107), "58,19");
+  form.user->Click(kSensitivitiesCheckId);
+  form.Start();
+  EXPECT_EQ(form.Window().ResultText(),
+            "Theor. Wert\t58,19\nDelta\t0,5811\nGamma\t0,0029\nTheta\t46,4086\n"
+            "Vega\t208,7164\nRho\t240,0514\nOmega\t4,9926\n");
+  // Another mode names its own result.
+  form.user->Click(110);
+  form.Start();
+  EXPECT_EQ(form.Window().ResultText().rfind("Volatilität\t25,3", 0), 0u)
+      << form.Window().ResultText();
+  form.Enter(124, "501");
+  EXPECT_EQ(form.Window().ResultText(), "");
+}
+
+TEST_F(StockOptionForm, TheStatusLineNamesTheFocusedField) {
+  form.user->Click(116);
+  EXPECT_EQ(form.host.Hint(), HelpHint(320));
+  EXPECT_FALSE(form.host.Hint().empty());
+  form.user->Click(107);  // the result field passes the focus back, and its hint stays away
+  EXPECT_EQ(form.host.Hint(), HelpHint(320));
 }
 
 }  // namespace

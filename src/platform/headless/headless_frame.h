@@ -32,6 +32,10 @@ class HeadlessFrame final : public FrameWindow {
   int RunModalDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
                      const std::function<void(ModalDialog&)>& setUp) override;
   bool IsSmallScreen() const override { return smallScreen_; }
+  void SetStatusText(std::string_view text) override { statusText_ = text; }
+  void SetClipboardText(std::string_view text) override { clipboard_ = text; }
+  const std::string& StatusText() const { return statusText_; }
+  const std::string& Clipboard() const { return clipboard_; }
 
   // What a user does in the next modal dialogs, one script per dialog; without one, button 1
   // is clicked.
@@ -66,6 +70,8 @@ class HeadlessFrame final : public FrameWindow {
   HeadlessPlatform& platform_;
   FrameEvents* events_ = nullptr;
   std::string caption_;
+  std::string statusText_;
+  std::string clipboard_;
   const MenuTemplate* menu_ = nullptr;
   const AcceleratorTable* accelerators_ = nullptr;
   std::map<int, bool> checked_;

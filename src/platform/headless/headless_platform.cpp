@@ -10,12 +10,18 @@ namespace {
 
 constexpr char32_t kBackspace = 8;
 
-bool HasText(ControlClass c) {
-  return c != ControlClass::ComboBox && c != ControlClass::ListBox &&
-         c != ControlClass::ScrollBar;
+bool HasText(const ControlTemplate& control) {
+  const ControlClass c = control.controlClass;
+  if (c == ControlClass::ComboBox) return (control.style & kStyleSimpleCombo) != 0;
+  return c != ControlClass::ListBox && c != ControlClass::ScrollBar;
 }
 
 }  // namespace
+
+bool HeadlessControl::HasEditField() const {
+  return Class() == ControlClass::Edit ||
+         (Class() == ControlClass::ComboBox && (template_.style & kStyleSimpleCombo) != 0);
+}
 
 HeadlessControl::HeadlessControl(const ControlTemplate& controlTemplate,
                                  HeadlessPlatform& platform)
@@ -23,26 +29,28 @@ HeadlessControl::HeadlessControl(const ControlTemplate& controlTemplate,
       platform_(platform),
       text_(DecodeUtf8(controlTemplate.text)),
       enabled_((controlTemplate.style & kStyleDisabled) == 0),
-      visible_((controlTemplate.style & kStyleHidden) == 0) {
-  if (!HasText(Class())) text_.clear();
+      visible_((controlTemplate.style & kStyleHidden) == 0),
+      width_(controlTemplate.width),
+      height_(controlTemplate.height) {
+  if (!HasText(template_)) text_.clear();
 }
 
 std::string HeadlessControl::Text() const {
-  if (Class() == ControlClass::ComboBox || Class() == ControlClass::ListBox) {
+  if (!HasEditField() && (Class() == ControlClass::ComboBox || Class() == ControlClass::ListBox)) {
     return ItemText(selected_);
   }
   return EncodeUtf8(text_);
 }
 
 void HeadlessControl::SetText(std::string_view text) {
-  if (!HasText(Class())) return;
+  if (!HasText(template_)) return;
   text_ = DecodeUtf8(text);
   const int end = static_cast<int>(text_.size());
   selection_ = {end, end};
 }
 
 void HeadlessControl::SetSelection(TextSelection selection) {
-  if (Class() != ControlClass::Edit) return;
+  if (!HasEditField()) return;
   const int size = static_cast<int>(text_.size());
   selection.start = std::clamp(selection.start, 0, size);
   selection.end = std::clamp(selection.end, 0, size);
@@ -58,7 +66,7 @@ void HeadlessControl::ReplaceSelection(const std::u32string& replacement) {
 }
 
 void HeadlessControl::TypeCharacter(char32_t character) {
-  if (Class() != ControlClass::Edit) return;
+  if (!HasEditField()) return;
   const auto [low, high] = std::minmax(selection_.start, selection_.end);
   if (character == kBackspace) {
     if (low == high && low > 0) selection_ = {low - 1, low};
@@ -73,7 +81,7 @@ void HeadlessControl::TypeCharacter(char32_t character) {
 }
 
 void HeadlessControl::RunEditOperation(EditOperation operation) {
-  if (Class() != ControlClass::Edit) return;
+  if (!HasEditField()) return;
   const auto [low, high] = std::minmax(selection_.start, selection_.end);
   const std::u32string selected = text_.substr(static_cast<std::size_t>(low),
                                                static_cast<std::size_t>(high - low));
@@ -113,12 +121,19 @@ void HeadlessControl::SetChecked(bool checked) {
 void HeadlessControl::ClearItems() {
   items_.clear();
   selected_ = -1;
+  if (HasEditField()) SetText("");
 }
 
 void HeadlessControl::AddItem(std::string_view text) {
-  if (Class() == ControlClass::ComboBox || Class() == ControlClass::ListBox) {
-    items_.emplace_back(text);
+  if (Class() != ControlClass::ComboBox && Class() != ControlClass::ListBox) return;
+  auto at = items_.end();
+  if (template_.style & kStyleSorted) {
+    at = std::upper_bound(items_.begin(), items_.end(), text,
+                          [](std::string_view a, const std::string& b) { return ItemSortsBefore(a, b); });
   }
+  // The selection stays with its item.
+  if (selected_ >= 0 && at - items_.begin() <= selected_) ++selected_;
+  items_.emplace(at, text);
 }
 
 std::string HeadlessControl::ItemText(int index) const {
@@ -128,10 +143,11 @@ std::string HeadlessControl::ItemText(int index) const {
 
 void HeadlessControl::SetSelectedIndex(int index) {
   selected_ = index >= 0 && index < ItemCount() ? index : -1;
+  if (HasEditField()) SetText(ItemText(selected_));
 }
 
 void HeadlessControl::ShowDropDown(bool open) {
-  if (Class() == ControlClass::ComboBox) droppedDown_ = open;
+  if (Class() == ControlClass::ComboBox && !HasEditField()) droppedDown_ = open;
 }
 
 void HeadlessControl::SetRange(ScrollRange range) {

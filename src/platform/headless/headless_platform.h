@@ -48,9 +48,17 @@ class HeadlessControl final : public Control {
   void SetRange(ScrollRange range) override;
   int Position() const override { return position_; }
   void SetPosition(int position) override;
+  void SetSize(int width, int height) override {
+    width_ = width;
+    height_ = height;
+  }
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
   void Redraw() override { ++redrawCount_; }
 
   int TextLimit() const { return limit_; }
+  // An edit, or a combo box with an edit field (kStyleSimpleCombo): it takes typed text.
+  bool HasEditField() const;
   int RedrawCount() const { return redrawCount_; }
   const ControlTemplate& Template() const { return template_; }
 
@@ -72,6 +80,8 @@ class HeadlessControl final : public Control {
   ScrollRange range_{0, 100};
   int position_ = 0;
   int redrawCount_ = 0;
+  int width_;
+  int height_;
 };
 
 class HeadlessDialog final : public Dialog {
@@ -172,6 +182,8 @@ class HeadlessHost final : public HostWindow {
   void CheckModuleMenuItem(int command, bool checked) override { menuChecks_[command] = checked; }
   void PostCommand(int command) override { posted_.push_back(command); }
   bool IsSmallScreen() const override { return smallScreen_; }
+  void ShowHint(std::string_view hint) override { hint_ = hint; }
+  const std::string& Hint() const { return hint_; }
 
   void SetSmallScreen(bool small) { smallScreen_ = small; }
   const std::vector<Fit>& Fits() const { return fits_; }
@@ -186,6 +198,7 @@ class HeadlessHost final : public HostWindow {
   std::map<int, bool> menuChecks_;
   std::deque<int> posted_;
   bool smallScreen_ = false;
+  std::string hint_;
 };
 
 }  // namespace qvk

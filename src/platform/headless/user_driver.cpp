@@ -48,7 +48,7 @@ void UserDriver::Type(std::string_view text) {
   for (char32_t character : DecodeUtf8(text)) {
     const int id = dialog_.FocusedId();
     HeadlessControl* control = dialog_.Find(id);
-    if (control == nullptr || control->Class() != ControlClass::Edit) {
+    if (control == nullptr || !control->HasEditField()) {
       throw std::logic_error("typing with no edit focused");
     }
     if (!dialog_.Events().OnCharacter(id, character)) control->TypeCharacter(character);
@@ -79,7 +79,7 @@ void UserDriver::Click(int id) {
     case ControlClass::ListBox:
       events.OnLeftButtonDown(id);
       dialog_.SetFocus(id);
-      control.ShowDropDown(true);
+      control.ShowDropDown(true);  // a list that is always shown stays as it is
       return;
     case ControlClass::CheckBox:
       events.OnLeftButtonDown(id);
@@ -110,11 +110,18 @@ void UserDriver::Choose(int comboId, int index) {
                            std::to_string(index));
   }
   dialog_.SetFocus(comboId);
+  const bool dropDown = control.Class() == ControlClass::ComboBox && !control.HasEditField();
   control.ShowDropDown(true);
   control.SetSelectedIndex(index);
   dialog_.Events().OnNotify(comboId, Notification::SelectionChanged);
+  if (!dropDown) return;
   control.ShowDropDown(false);
   dialog_.Events().OnNotify(comboId, Notification::DropDownClosed);
+}
+
+void UserDriver::DoubleClick(int listId, int index) {
+  Choose(listId, index);
+  dialog_.Events().OnNotify(listId, Notification::DoubleClicked);
 }
 
 void UserDriver::Choose(int comboId, std::string_view itemText) {

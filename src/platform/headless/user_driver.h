@@ -36,9 +36,13 @@ class UserDriver {
   // a check box toggles, a radio checks itself and unchecks its group; buttons notify Clicked;
   // a combo box takes the focus and opens its list.
   void Click(int id);
-  // Opens the combo box, chooses the item and closes the list.
+  // Opens the combo box, chooses the item and closes the list (a list that is always shown is
+  // neither opened nor closed); of a list box, chooses the item.
   void Choose(int comboId, int index);
   void Choose(int comboId, std::string_view itemText);
+  // Chooses the item of a list box or of a combo box whose list is always shown, and
+  // double-clicks it.
+  void DoubleClick(int listId, int index);
   void Scroll(int scrollBarId, ScrollAction action);
   void ScrollTo(int scrollBarId, int position);
 

@@ -1,6 +1,7 @@
-#include "engine/locale_settings.h"
+#include "platform/system_locale.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -31,6 +32,15 @@ TEST(LocaleSettings, IntlSectionOfAnIniText) {
 
   const LocaleValues none = IntlSectionValues("[intl\nsDate=-\nsDecimal\n");
   EXPECT_FALSE(none.dateSeparator || none.decimalSeparator || none.shortDatePattern);
+
+  // A separator that would read as part of a number: 12,5 would show as "12250" and read back
+  // as 1.225.
+  for (const char* separator : {"2", "-", "+", "e"}) {
+    const LocaleValues odd = IntlSectionValues(std::string("[intl]\nsDecimal=") + separator +
+                                               "\nsDate=" + separator + "\nsDecimal=,\n");
+    EXPECT_EQ(odd.decimalSeparator, ",") << separator;
+    EXPECT_EQ(odd.dateSeparator.has_value(), separator[0] != '2') << separator;
+  }
 }
 
 TEST(LocaleSettings, WindowsDatePatternOfAPosixFormat) {
@@ -122,6 +132,17 @@ TEST(LocaleSettings, TheDesktopProgramReadsItsIniFile) {
     EXPECT_EQ(settings.dateSeparator, "-");
     EXPECT_EQ(settings.shortDatePattern, "yyyy-MM-dd");
     EXPECT_EQ(settings.decimalSeparator, ".");
+
+    // A FIFO or a directory in place of the file gives no value, and reading does not wait.
+    for (const bool fifo : {true, false}) {
+      std::filesystem::remove(home / "qvk" / "qvk.ini");
+      if (fifo) {
+        ASSERT_EQ(mkfifo((home / "qvk" / "qvk.ini").c_str(), 0600), 0);
+      } else {
+        std::filesystem::create_directory(home / "qvk" / "qvk.ini");
+      }
+      EXPECT_EQ(ReadLocaleSettings().shortDatePattern, LocaleSettings{}.shortDatePattern);
+    }
   }
   std::filesystem::remove_all(home);
 }

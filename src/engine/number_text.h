@@ -1,6 +1,7 @@
 #pragma once
 // Reals as the user reads and types them: fixed-point texts with the decimal separator of the
-// user's locale. The separator is set once at start-up.
+// user's locale, the same rule for the input fields and the text import. The separator is set
+// once at start-up.
 
 #include <string>
 #include <string_view>
@@ -8,6 +9,9 @@
 #include "engine/locale_settings.h"
 
 namespace qvk {
+
+inline constexpr double kEmptyReal = -1.0;    // the text was empty
+inline constexpr double kInvalidReal = -25.0;  // the text was not a number
 
 // Takes the first character of the locale's decimal separator (default ".").
 void InitNumberText(const LocaleSettings& settings);

@@ -1,10 +1,9 @@
-#include "windows/number_text.h"
+#include "engine/number_text.h"
 
 #include <charconv>
 #include <cmath>
 
 #include "engine/text.h"
-#include "state/instrument_state.h"
 
 namespace qvk {
 

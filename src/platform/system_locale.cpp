@@ -1,15 +1,14 @@
-#include "engine/locale_settings.h"
+#include "platform/system_locale.h"
 
 #include <langinfo.h>
 #include <locale.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 
 #include "engine/text.h"
+#include "storage/file_access.h"
 
 namespace qvk {
 
@@ -76,11 +75,10 @@ std::string ConfigFileText() {
   } else {
     return {};
   }
-  std::ifstream file(directory + "/qvk/qvk.ini", std::ios::binary);
-  if (!file) return {};
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  // A FIFO or a directory of that name gives no value, and opening it does not wait.
+  const FileBytes file = ReadFileBytes(directory + "/qvk/qvk.ini");
+  if (file.problem != ReadProblem::None) return {};
+  return std::string(file.bytes.begin(), file.bytes.end());
 }
 
 }  // namespace
@@ -110,6 +108,13 @@ LocaleValues IntlSectionValues(std::string_view iniText) {
     if (EqualIgnoringCase(key, "sDecimal")) slot = &values.decimalSeparator;
     if (EqualIgnoringCase(key, "sDate")) slot = &values.dateSeparator;
     if (EqualIgnoringCase(key, "sShortDate")) slot = &values.shortDatePattern;
+    // A separator that would read as part of a number (a digit; for the decimal separator a
+    // sign or an exponent too) would turn number and date texts into other ones: it counts as
+    // not given.
+    const std::string_view unusable = slot == &values.decimalSeparator ? "0123456789+-eE"
+                                      : slot == &values.dateSeparator  ? "0123456789"
+                                                                       : "";
+    if (!value.empty() && unusable.find(value.front()) != std::string_view::npos) continue;
     // The first entry of a key counts, as in the Windows profile.
     if (slot != nullptr && !*slot && !value.empty()) *slot = std::string(value);
   }

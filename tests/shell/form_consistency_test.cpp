@@ -1,0 +1,89 @@
+// Every form of the program's form table against its dialog template and the help topics.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "shell/instrument_forms.h"
+#include "windows/form_host.h"
+#include "resources/help_topics.h"
+
+namespace qvk {
+namespace {
+
+ControlClass ClassOf(FieldClass fieldClass) {
+  switch (fieldClass) {
+    case FieldClass::Real:
+    case FieldClass::Dividend:
+    case FieldClass::Date:
+    case FieldClass::Text: return ControlClass::Edit;
+    case FieldClass::Radio: return ControlClass::RadioButton;
+    case FieldClass::CheckBox: return ControlClass::CheckBox;
+    case FieldClass::ComboBox: return ControlClass::ComboBox;
+    case FieldClass::ScrollBar: return ControlClass::ScrollBar;
+  }
+  return ControlClass::Static;
+}
+
+bool HasTopic(int context) {
+  const auto topics = HelpTopics();
+  return std::any_of(topics.begin(), topics.end(),
+                     [&](const HelpTopic& topic) { return topic.context == context; });
+}
+
+TEST(FormConsistency, FieldTablesTemplatesAndHelpAgree) {
+  for (const FormEntry& entry : InstrumentFormTable()) {
+    SCOPED_TRACE(entry.resourceName);
+    BasicFormHost form(entry.construct);
+    const FormDescription& description = form.form->Description();
+    const DialogTemplate& dialog = description.dialog;
+    EXPECT_EQ(dialog.name, entry.resourceName);
+
+    std::set<int> inTable;
+    for (const FieldDefinition& field : description.fields) {
+      inTable.insert(field.id);
+      const ControlTemplate* control = dialog.Find(field.id);
+      ASSERT_NE(control, nullptr) << field.id;
+      EXPECT_EQ(control->controlClass, ClassOf(field.fieldClass)) << field.id;
+    }
+    // Whatever the table omits only shows text, frames or is the Start button.
+    for (const ControlTemplate& control : dialog.controls) {
+      if (inTable.count(control.id) != 0) continue;
+      const bool passive = control.controlClass == ControlClass::Static ||
+                           control.controlClass == ControlClass::GroupBox ||
+                           control.controlClass == ControlClass::PushButton;
+      EXPECT_TRUE(passive) << control.id << " is not in the field table";
+    }
+    for (const ModeSpec& mode : description.modes) {
+      EXPECT_EQ(inTable.count(mode.radioId), 1u) << mode.radioId;
+      EXPECT_EQ(inTable.count(mode.resultFieldId), 1u) << mode.resultFieldId;
+      EXPECT_NE(dialog.Find(mode.captionId), nullptr) << mode.captionId;
+    }
+    for (const HelpEntry& help : description.help) {
+      EXPECT_NE(dialog.Find(help.controlId), nullptr) << help.controlId;
+      EXPECT_TRUE(HasTopic(help.context)) << help.context;
+    }
+    EXPECT_TRUE(HasTopic(810));  // the help of any other control
+
+    // The form's record is an instrument of the table (whose every mode and model the
+    // valuation table and the hostile-input sweep cover), and the fields of its inputs show
+    // the slots the definition names.
+    const InstrumentDefinition* instrument = description.instrument;
+    ASSERT_NE(instrument, nullptr);
+    const auto all = AllInstruments();
+    EXPECT_NE(std::find(all.begin(), all.end(), instrument), all.end());
+    {
+      for (const FieldDefinition& field : description.fields) {
+        if (field.slot.type == Slot::Type::None) continue;
+        const auto inputs = instrument->inputs;
+        EXPECT_TRUE(std::any_of(inputs.begin(), inputs.end(),
+                                [&](const InputDefinition& input) { return input.slot == field.slot; }))
+            << field.id;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qvk
