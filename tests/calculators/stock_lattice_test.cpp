@@ -300,7 +300,9 @@ TEST(LatticeTrees, FirstNodesAreTheTreesAtThoseNodes) {
       for (const Dividend& d : dividends) schedule.entries.push_back({kCalc + d.day, d.amount});
       const bool afterStepTwo = dividends.empty() || dividends.front().day > 10;
       EXPECT_EQ(DividendsAfterStepTwo(l, schedule), afterStepTwo);
-      for (const auto& [tree, firstNodes] : trees) {
+      for (const auto& pair : trees) {
+        const Tree tree = pair.first;
+        const FirstNodesTree firstNodes = pair.second;
         if (tree == &CompoundCallTree || tree == &CompoundPutTree) {
           if (dividends.size() > 2) continue;
         }
