@@ -10,7 +10,7 @@ const DialogTemplate* FindDialogTemplate(std::string_view name) {
       &kCurrencyFutureOptionDialog,
       &kBondOptionDialog,      &kBondDialog, &kBondFutureOptionDialog,
       &kOpenDialog,            &kSaveDialog,            &kDeleteDialog,
-      &kRenameListDialog,      &kRenameTitleDialog,
+      &kRenameListDialog,      &kRenameTitleDialog,     &kImportPreviewDialog,
   };
   for (const DialogTemplate* dialogTemplate : kTemplates) {
     if (dialogTemplate->name == name) return dialogTemplate;
