@@ -54,7 +54,7 @@ int TickDecimals(double span) {
   return std::clamp(static_cast<int>(std::ceil(-std::log10(span / 5.0))) + 1, 0, 6);
 }
 
-QValueAxis* Axis(const QString& title, double low, double high, bool whole) {
+QValueAxis* Axis(const QString& title, double low, double high, bool whole, bool nice = true) {
   auto* axis = new QValueAxis;
   axis->setTitleText(title);
   if (low == high) {
@@ -62,7 +62,7 @@ QValueAxis* Axis(const QString& title, double low, double high, bool whole) {
     high += 1.0;
   }
   axis->setRange(low, high);
-  axis->applyNiceNumbers();
+  if (nice) axis->applyNiceNumbers();
   const int decimals = whole ? 0 : TickDecimals(axis->max() - axis->min());
   axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
   QFont font = DialogFont();
@@ -125,6 +125,7 @@ void Bounds(const std::vector<ChartPoint>& points, std::optional<double> ChartPo
 }
 
 constexpr int kFigureDecimals = 4;
+constexpr int kRangeDecimals = 2;
 
 }  // namespace
 
@@ -181,10 +182,16 @@ QtChartWindow::QtChartWindow(const AnalysisSubject& subject, MessageBoxService& 
   controls->addWidget(lowEdit_, 1, 1);
   controls->addWidget(label("&Bis:", highEdit_), 1, 2);
   controls->addWidget(highEdit_, 1, 3);
-  controls->addWidget(label("&Modell:", modelBox_), 2, 0);
-  controls->addWidget(modelBox_, 2, 1);
-  controls->addWidget(label("Ver&gleichsmodell:", secondModelBox_), 2, 2);
-  controls->addWidget(secondModelBox_, 2, 3);
+  // A kind without models (the bond) has no model to choose.
+  if (!definition.models.empty()) {
+    controls->addWidget(label("&Modell:", modelBox_), 2, 0);
+    controls->addWidget(modelBox_, 2, 1);
+    controls->addWidget(label("Ver&gleichsmodell:", secondModelBox_), 2, 2);
+    controls->addWidget(secondModelBox_, 2, 3);
+  } else {
+    modelBox_->hide();
+    secondModelBox_->hide();
+  }
   controls->setColumnStretch(1, 1);
   controls->setColumnStretch(3, 1);
 
@@ -250,8 +257,8 @@ void QtChartWindow::SetRange(double low, double high) {
   const bool days = inputBox_->currentIndex() >= 0 &&
                     subject_.inputs[static_cast<std::size_t>(inputBox_->currentIndex())].type ==
                         ChartInput::Type::DaysToTerm;
-  lowEdit_->setText(Text(FormatReal(low, days ? 0 : kFigureDecimals)));
-  highEdit_->setText(Text(FormatReal(high, days ? 0 : kFigureDecimals)));
+  lowEdit_->setText(Text(FormatReal(low, days ? 0 : kRangeDecimals)));
+  highEdit_->setText(Text(FormatReal(high, days ? 0 : kRangeDecimals)));
 }
 
 QString QtChartWindow::InputName() const {
@@ -529,8 +536,9 @@ QtModelComparisonWindow::QtModelComparisonWindow(const AnalysisSubject& subject,
     high = 1.0;
   }
   const double margin = std::max((high - low) * 0.08, 1e-6);
-  QValueAxis* xAxis = Axis(QStringLiteral("Iterationen"), kMinIterations, kMaxIterations, true);
-  xAxis->setTickCount(9);
+  QValueAxis* xAxis =
+      Axis(QStringLiteral("Iterationen"), kMinIterations, kMaxIterations, true, false);
+  xAxis->setTickCount(9);  // every fifth step count
   QValueAxis* yAxis = Axis(Text(definition.modes.front().name), low - margin, high + margin, false);
   chart->addAxis(xAxis, Qt::AlignBottom);
   chart->addAxis(yAxis, Qt::AlignLeft);
@@ -540,7 +548,9 @@ QtModelComparisonWindow::QtModelComparisonWindow(const AnalysisSubject& subject,
   for (const auto& [row, steps] : series) {
     auto* line = new QLineSeries;
     line->setName(Text(row->modelName));
-    QPen pen(colours[colour++ % 5], 2.0);
+    // Later lines thinner, so that models with equal values all stay visible.
+    QPen pen(colours[colour % 5], colour == 0 ? 2.0 : std::max(3.5 - colour, 1.0));
+    ++colour;
     if (steps.empty()) {
       if (!row->value) {
         delete line;
