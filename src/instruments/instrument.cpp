@@ -145,6 +145,9 @@ double CalculateMode(const InstrumentDefinition& definition, const InstrumentSta
   if (mode == nullptr || definition.calculate == nullptr) {
     throw CalculationError("the kind has no such mode");
   }
+  if (definition.modeGiven != nullptr && !definition.modeGiven(state, calcMode)) {
+    throw CalculationError("the inputs of the mode are not given");
+  }
   CheckDayNumbers(definition, state);
   const double result = definition.calculate(state, calcMode);
   if (mode->implied && definition.searchRange != nullptr && std::isfinite(result)) {

@@ -5,6 +5,7 @@
 
 #include "shell/form_table.h"
 #include "windows/bond_future_option_window.h"
+#include "windows/bond_future_window.h"
 #include "windows/bond_option_window.h"
 #include "windows/bond_window.h"
 #include "windows/commodity_future_option_window.h"
@@ -27,6 +28,9 @@ constexpr FormEntry kForms[] = {
     {"QVK_RENTEN_OPTION", &ConstructForm<BondOptionWindow>},
     {"QVK_RENTEN_ANLEIHE", &ConstructForm<BondWindow>},
     {"QVK_RENTEN_OF", &ConstructForm<BondFutureOptionWindow>},
+    {"QVK_RENTEN_FUTURE", &ConstructForm<BondFutureWindow>},
+    {"QVK_RENTEN_FFA", &ConstructForm<NotionalFutureWindow>},
+    {"QVK_RENTEN_FA", &ConstructForm<FutureSettlementWindow>},
     {"QVK_WAREN_OPTION", &ConstructForm<CommodityOptionWindow>},
     {"QVK_WAREN_FUTURE", &ConstructForm<CommodityFutureWindow>},
     {"QVK_DEVISEN_OPTION", &ConstructForm<CurrencyOptionWindow>},

@@ -26,6 +26,12 @@ class Descriptor {
 
   int Get() const { return fd_; }
   bool IsOpen() const { return fd_ >= 0; }
+  // Hands the descriptor over; it is no longer closed here.
+  int Release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
   // Closes now; false when the close reports an error (a write that did not reach the file).
   bool Close() {
     const int fd = fd_;
@@ -90,23 +96,34 @@ int CreateTempFile(const std::filesystem::path& target, const SafeWrite& how,
 
 }  // namespace
 
-FileBytes ReadFileBytes(const std::filesystem::path& file, std::size_t maxBytes) {
-  FileBytes result;
+OpenedFile OpenRegularFile(const std::filesystem::path& file) {
   // Without O_NONBLOCK, opening a FIFO waits for a writer.
   Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!fd.IsOpen()) {
-    result.problem = errno == ENOENT || errno == ENOTDIR ? ReadProblem::Missing
-                     : errno == ENXIO                    ? ReadProblem::NotRegular
-                                                         : ReadProblem::NotRead;
+    return {errno == ENOENT || errno == ENOTDIR ? ReadProblem::Missing
+            : errno == ENXIO                    ? ReadProblem::NotRegular
+                                                : ReadProblem::NotRead,
+            -1};
+  }
+  struct stat status {};
+  if (::fstat(fd.Get(), &status) != 0) return {ReadProblem::NotRead, -1};
+  if (!S_ISREG(status.st_mode)) return {ReadProblem::NotRegular, -1};
+  // Reads of a regular file never wait; the flag only mattered for the open.
+  ::fcntl(fd.Get(), F_SETFL, ::fcntl(fd.Get(), F_GETFL) & ~O_NONBLOCK);
+  return {ReadProblem::None, fd.Release()};
+}
+
+FileBytes ReadFileBytes(const std::filesystem::path& file, std::size_t maxBytes) {
+  FileBytes result;
+  const OpenedFile opened = OpenRegularFile(file);
+  if (opened.problem != ReadProblem::None) {
+    result.problem = opened.problem;
     return result;
   }
+  Descriptor fd(opened.descriptor);
   struct stat status {};
   if (::fstat(fd.Get(), &status) != 0) {
     result.problem = ReadProblem::NotRead;
-    return result;
-  }
-  if (!S_ISREG(status.st_mode)) {
-    result.problem = ReadProblem::NotRegular;
     return result;
   }
   if (status.st_size > 0) {

@@ -58,6 +58,9 @@ struct FormDescription {
   std::uint8_t kind = 0;
   std::span<const FieldDefinition> fields;  // creation order
   std::span<const ModeSpec> modes;    // the first is the theoretical value, calcMode 0
+  // A form without mode radios whose Start computes every mode of its instrument at once: the
+  // field and caption of each mode's result, in the order they are computed (radioId unused).
+  std::span<const ModeSpec> results = {};
   std::span<const KindChoice> kinds;  // items of the "Art" list
   std::span<const HelpEntry> help;
   // Stock forms: the scroll bar that picks the dividend slot and the text showing its number.
@@ -250,6 +253,11 @@ class InstrumentWindow : public DialogEvents {
   void SetupWindow();
   // CheckInstrument's work on `copy`, for the mode on screen or, with `valueMode`, the first.
   bool CheckInstrumentCopy(bool valueMode, InstrumentState& copy);
+  // Start of a form with `results`: each mode whose inputs are given, under its own guard,
+  // until one fails; the results computed before it stay.
+  void CalculateAllResults();
+  // A result field of `results` or its caption.
+  bool IsResultOfAllModes(int controlId) const;
   void ResetStateKeepingModuleAndKind();
   // The validity test of every real and date field in creation order, up to the first failure;
   // with `report` the failing field shows its error box.

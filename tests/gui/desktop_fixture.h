@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPainter>
@@ -93,6 +94,15 @@ class DesktopTest : public ::testing::Test {
     ClickInto(id);
     Edit(id)->selectAll();
     Type(text.isEmpty() ? QStringLiteral("\b") : text);
+  }
+  // Chooses an entry of the "Art" list and waits for the posted module command that builds the
+  // form of that kind.
+  void ChooseKind(int index, int comboId = 135) {
+    auto* kinds = qobject_cast<QComboBox*>(Widget(comboId));
+    ASSERT_NE(kinds, nullptr);
+    kinds->setCurrentIndex(index);
+    emit kinds->activated(index);
+    QTest::qWait(50);
   }
   void FillOption() {
     Fill(124, "100");

@@ -13,6 +13,7 @@
 #include "resources/dialog_templates.h"
 #include "shell/application.h"
 #include "shell/instance_lock.h"
+#include "storage/file_size_limit.h"
 #include "state/instrument_codes.h"
 
 namespace qvk {
@@ -374,6 +375,26 @@ TEST_F(MainWindowTest, DefaultsThatCannotBeWrittenAreReportedAtTheEnd) {
   EXPECT_EQ(platform_.Messages()[0].text, "Die Datei 'default.qvk' konnte nicht geöffnet werden.");
   EXPECT_EQ(platform_.Messages()[0].caption, "Fehlermeldung im Zandorix");
   EXPECT_EQ(platform_.Messages()[0].icon, MessageIcon::Information);
+}
+
+// On a full disk the end says so, and the next start still finds the last record written.
+TEST_F(MainWindowTest, DefaultsThatCannotBeWrittenKeepTheLastOnes) {
+  Open();
+  state_.iterations = 45;
+  window_.reset();
+  state_.Reset(150000);
+  Open();
+  state_.iterations = 20;
+  {
+    FileSizeLimit full(100);
+    window_.reset();
+  }
+  ASSERT_EQ(platform_.Messages().size(), 1u);
+  EXPECT_EQ(platform_.Messages()[0].text,
+            "Die Datei 'default.qvk' konnte zwar geöffnet, aber nicht geschrieben werden.");
+  state_.Reset(150000);
+  Open();
+  EXPECT_EQ(state_.iterations, 45);
 }
 
 // Opening a FIFO for reading or writing would wait for the other end forever.
