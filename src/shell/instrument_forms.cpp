@@ -67,6 +67,7 @@ class InstrumentForm final : public ShellForm {
     return dynamic_cast<RealEdit*>(field) != nullptr || dynamic_cast<DateEdit*>(field) != nullptr;
   }
   std::string ResultText() const override { return form_->ResultText(); }
+  bool AnalysisInputs(InstrumentState& inputs) override { return form_->ValuationInputs(inputs); }
   void SaveFocus() override { savedFocus_ = form_->GetDialog().FocusedId(); }
   void RestoreFocus() override {
     // While the window was inactive the form may have moved the focus itself (a field
