@@ -49,8 +49,9 @@ TEST(StockOptionDefinition, IsInTheTableWithItsModesModelsAndImportMask) {
   EXPECT_EQ(Stock().loadModel(ReferenceState(9)), so::kBinomial);
 }
 
-// Every definition of the table: each mode's result is an input, each implied mode has a
-// search range, and every input slot lies in the record.
+// Every definition of the table: each mode's result is an input (a kind that computes all its
+// modes at once keeps no result, and its results never overwrite an input), each implied mode
+// has a search range, and every input slot lies in the record.
 TEST(InstrumentTable, DefinitionsAreWhole) {
   for (const InstrumentDefinition* definition : AllInstruments()) {
     SCOPED_TRACE(definition->name);
@@ -59,12 +60,16 @@ TEST(InstrumentTable, DefinitionsAreWhole) {
     for (const ModeDefinition& mode : definition->modes) {
       bool isInput = false;
       for (const InputDefinition& input : definition->inputs) isInput |= input.slot == Slot(mode.result);
-      EXPECT_TRUE(isInput) << int(mode.calcMode);
-      if (mode.implied) EXPECT_NE(definition->searchRange, nullptr);
+      EXPECT_EQ(isInput, !definition->computesAllModes) << int(mode.calcMode);
+      if (mode.implied) {
+        EXPECT_NE(definition->searchRange, nullptr);
+      }
     }
     for (const InputDefinition& input : definition->inputs) {
       EXPECT_GT(input.messageId, 0);
-      if (input.slot.type == Slot::Type::Real) EXPECT_LT(input.slot.index, 18);
+      if (input.slot.type == Slot::Type::Real) {
+        EXPECT_LT(input.slot.index, 18);
+      }
     }
   }
 }
