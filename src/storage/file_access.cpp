@@ -90,41 +90,54 @@ int CreateTempFile(const std::filesystem::path& target, const SafeWrite& how,
 
 }  // namespace
 
-FileBytes ReadFileBytes(const std::filesystem::path& file, std::size_t maxBytes) {
-  FileBytes result;
+FileReader::FileReader(const std::filesystem::path& file) {
   // Without O_NONBLOCK, opening a FIFO waits for a writer.
-  Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!fd.IsOpen()) {
-    result.problem = errno == ENOENT || errno == ENOTDIR ? ReadProblem::Missing
-                     : errno == ENXIO                    ? ReadProblem::NotRegular
-                                                         : ReadProblem::NotRead;
-    return result;
+  fd_ = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd_ < 0) {
+    problem_ = errno == ENOENT || errno == ENOTDIR ? ReadProblem::Missing
+               : errno == ENXIO                    ? ReadProblem::NotRegular
+                                                   : ReadProblem::NotRead;
+    return;
   }
   struct stat status {};
-  if (::fstat(fd.Get(), &status) != 0) {
-    result.problem = ReadProblem::NotRead;
-    return result;
+  if (::fstat(fd_, &status) != 0) {
+    problem_ = ReadProblem::NotRead;
+  } else if (!S_ISREG(status.st_mode)) {
+    problem_ = ReadProblem::NotRegular;
+  } else {
+    size_ = static_cast<std::size_t>(status.st_size);
   }
-  if (!S_ISREG(status.st_mode)) {
-    result.problem = ReadProblem::NotRegular;
-    return result;
-  }
-  if (status.st_size > 0) {
-    result.bytes.reserve(std::min(maxBytes, static_cast<std::size_t>(status.st_size)));
-  }
-  std::uint8_t buffer[1 << 16];
-  while (result.bytes.size() < maxBytes) {
-    const std::size_t wanted = std::min(sizeof buffer, maxBytes - result.bytes.size());
-    const ssize_t got = ::read(fd.Get(), buffer, wanted);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      result.problem = ReadProblem::NotRead;
-      result.bytes.clear();
-      return result;
+}
+
+FileReader::~FileReader() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::size_t FileReader::Read(std::uint8_t* buffer, std::size_t size) {
+  if (problem_ != ReadProblem::None) return 0;
+  while (true) {
+    const ssize_t got = ::read(fd_, buffer, size);
+    if (got >= 0) return static_cast<std::size_t>(got);
+    if (errno != EINTR) {
+      problem_ = ReadProblem::NotRead;
+      return 0;
     }
+  }
+}
+
+FileBytes ReadFileBytes(const std::filesystem::path& file, std::size_t maxBytes) {
+  FileBytes result;
+  FileReader reader(file);
+  if (reader.Problem() == ReadProblem::None) result.bytes.reserve(std::min(maxBytes, reader.Size()));
+  std::uint8_t buffer[1 << 16];
+  while (reader.Problem() == ReadProblem::None && result.bytes.size() < maxBytes) {
+    const std::size_t got =
+        reader.Read(buffer, std::min(sizeof buffer, maxBytes - result.bytes.size()));
     if (got == 0) break;
     result.bytes.insert(result.bytes.end(), buffer, buffer + got);
   }
+  result.problem = reader.Problem();
+  if (result.problem != ReadProblem::None) result.bytes.clear();
   return result;
 }
 
