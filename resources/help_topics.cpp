@@ -232,13 +232,17 @@ constexpr HelpTopic kTopics[] = {
     {805, "Iterationen",
      "<p>Zahl der Zeitschritte des Binomialbaums, 15 bis 55. Mehr Schritte rechnen genauer, "
      "aber langsamer. Die Zahl bleibt für den nächsten Programmstart erhalten.</p>"},
-    {810, "Aktienoption",
-     "<p>Formular für eine Call- oder Put-Option auf eine Aktie, amerikanisch oder europäisch, "
-     "mit bis zu vier Dividenden oder einer konstanten Dividendenrendite. Tragen Sie "
-     "<a href=\"qvk:317\">Kurs</a>, <a href=\"qvk:320\">Basispreis</a>, "
-     "<a href=\"qvk:330\">Berechnungsdatum</a>, <a href=\"qvk:335\">Verfalldatum</a>, "
-     "<a href=\"qvk:360\">Zins</a> und <a href=\"qvk:390\">Volatilität</a> ein und drücken Sie "
-     "Start.</p>"},
+    {810, "Eingabeformular",
+     "<p>Das Formular im Hauptfenster nimmt die Daten des gewählten Instruments auf: Marktdaten "
+     "wie Kurs, Zins und Volatilität und Vertragsdaten wie Basispreis, Verfall- oder "
+     "Lieferdatum. Im Feld <a href=\"qvk:500\">Art</a> wählen Sie das Instrument des Moduls, "
+     "unter Berechnung, was ausgerechnet wird: der <a href=\"qvk:405\">theoretische Wert</a> "
+     "oder eine implizite Größe. Dann drücken Sie Start; das Ergebnis erscheint rot in seinem "
+     "Feld, auf Wunsch mit den <a href=\"qvk:710\">Sensitivitätskennzahlen</a>.</p>"
+     "<p>Beispiel Aktienoption: Kurs 500,00, Basispreis 550,00, Berechnungsdatum 10.11.1991, "
+     "Verfalldatum 31.12.1992, Zins 10,5050 %, Volatilität 25,3800 %, europäischer Call im "
+     "Black/Scholes-Modell: Theor. Wert 58,19.</p>"
+     "<p>Weiter: <a href=\"qvk:10\">Bedienung</a>, <a href=\"qvk:15\">Fachbegriffe</a>.</p>"},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_map>
 
 #include "storage/file_access.h"
 #include "storage/windows1252.h"
@@ -85,21 +86,50 @@ LoadedInstrument LoadInstrument(const std::filesystem::path& dataFile, std::stri
 DataFileOutcome SaveInstrument(const RecordFilePaths& paths, std::string_view title,
                                const InstrumentState& state, bool flushToDisk) {
   if (!CanBeStored(title)) return DataFileOutcome::Ignored;
-  const std::string stored = StoredTitle(title);
+  const TitledState item{title, &state};
+  return SaveInstruments(paths, std::span<const TitledState>(&item, 1), flushToDisk);
+}
+
+DataFileOutcome SaveInstruments(const RecordFilePaths& paths, std::span<const TitledState> items,
+                                bool flushToDisk) {
   return Rewrite(paths, WhenMissing::StartEmpty, flushToDisk, [&](Bytes& bytes, std::size_t count) {
-    RecordData data{};
-    StateToRecordData(state, data);
-    bool matched = false;
-    for (std::size_t i = FindMatch(bytes, 0, count, stored, state); i < count;
-         i = FindMatch(bytes, i + 1, count, stored, state)) {
-      std::copy(data.begin(), data.end(), bytes.begin() + Offset(i) + kRecordDataOffset);
-      matched = true;
+    // The records of each title, module and kind: places in the file below `count`, places
+    // among the new records from `count` on.
+    std::unordered_map<std::string, std::vector<std::size_t>> places;
+    const auto key = [](std::string_view title, std::uint8_t module, std::uint8_t kind) {
+      std::string text(title);
+      text += '\0';
+      text += static_cast<char>(module);
+      text += static_cast<char>(kind);
+      return text;
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+      const InstrumentRecord record = DecodeRecord(RecordAt(bytes, i));
+      places[key(record.title, record.Module(), record.Kind())].push_back(i);
     }
-    if (!matched) {
-      const RecordBytes record = EncodeRecord(MakeRecord(stored, state));
-      bytes.insert(bytes.begin() + Offset(count), record.begin(), record.end());
+    Bytes added;
+    bool changed = false;
+    for (const TitledState& item : items) {
+      if (!CanBeStored(item.title)) continue;
+      const InstrumentState& state = *item.state;
+      const std::string stored = StoredTitle(item.title);
+      RecordData data{};
+      StateToRecordData(state, data);
+      std::vector<std::size_t>& at = places[key(stored, state.module, state.kind)];
+      for (const std::size_t i : at) {
+        const auto target = i < count ? bytes.begin() + Offset(i) + kRecordDataOffset
+                                      : added.begin() + Offset(i - count) + kRecordDataOffset;
+        std::copy(data.begin(), data.end(), target);
+      }
+      if (at.empty()) {
+        at.push_back(count + added.size() / kRecordSize);
+        const RecordBytes record = EncodeRecord(MakeRecord(stored, state));
+        added.insert(added.end(), record.begin(), record.end());
+      }
+      changed = true;
     }
-    return true;
+    bytes.insert(bytes.begin() + Offset(count), added.begin(), added.end());
+    return changed;
   });
 }
 

@@ -10,6 +10,7 @@
 // records go before them, where the listing sees them.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,18 @@ LoadedInstrument LoadInstrument(const std::filesystem::path& dataFile, std::stri
 // created.
 DataFileOutcome SaveInstrument(const RecordFilePaths& paths, std::string_view title,
                                const InstrumentState& state, bool flushToDisk = true);
+
+// One instrument to store: its title and its state (module and kind included).
+struct TitledState {
+  std::string_view title;
+  const InstrumentState* state = nullptr;
+};
+
+// Stores every instrument as SaveInstrument does, in order (a later one of the same title,
+// module and kind wins), with one rewrite of the data file. Instruments whose title cannot be
+// stored are left out.
+DataFileOutcome SaveInstruments(const RecordFilePaths& paths, std::span<const TitledState> items,
+                                bool flushToDisk = true);
 
 // Removes the first record of the title in the module and kind of `state`. A missing data file
 // is NotOpened; a title that is not there changes nothing.

@@ -26,6 +26,12 @@ class Descriptor {
 
   int Get() const { return fd_; }
   bool IsOpen() const { return fd_ >= 0; }
+  // Hands the descriptor over; it is no longer closed here.
+  int Release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
   // Closes now; false when the close reports an error (a write that did not reach the file).
   bool Close() {
     const int fd = fd_;
@@ -90,23 +96,29 @@ int CreateTempFile(const std::filesystem::path& target, const SafeWrite& how,
 
 }  // namespace
 
-FileReader::FileReader(const std::filesystem::path& file) {
+OpenedFile OpenRegularFile(const std::filesystem::path& file) {
   // Without O_NONBLOCK, opening a FIFO waits for a writer.
-  fd_ = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd_ < 0) {
-    problem_ = errno == ENOENT || errno == ENOTDIR ? ReadProblem::Missing
-               : errno == ENXIO                    ? ReadProblem::NotRegular
-                                                   : ReadProblem::NotRead;
-    return;
+  Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!fd.IsOpen()) {
+    return {errno == ENOENT || errno == ENOTDIR ? ReadProblem::Missing
+            : errno == ENXIO                    ? ReadProblem::NotRegular
+                                                : ReadProblem::NotRead,
+            -1};
   }
   struct stat status {};
-  if (::fstat(fd_, &status) != 0) {
-    problem_ = ReadProblem::NotRead;
-  } else if (!S_ISREG(status.st_mode)) {
-    problem_ = ReadProblem::NotRegular;
-  } else {
-    size_ = static_cast<std::size_t>(status.st_size);
-  }
+  if (::fstat(fd.Get(), &status) != 0) return {ReadProblem::NotRead, -1};
+  if (!S_ISREG(status.st_mode)) return {ReadProblem::NotRegular, -1};
+  // Reads of a regular file never wait; the flag only mattered for the open.
+  ::fcntl(fd.Get(), F_SETFL, ::fcntl(fd.Get(), F_GETFL) & ~O_NONBLOCK);
+  return {ReadProblem::None, fd.Release()};
+}
+
+FileReader::FileReader(const std::filesystem::path& file) {
+  const OpenedFile opened = OpenRegularFile(file);
+  problem_ = opened.problem;
+  fd_ = opened.descriptor;
+  struct stat status {};
+  if (fd_ >= 0 && ::fstat(fd_, &status) == 0) size_ = static_cast<std::size_t>(status.st_size);
 }
 
 FileReader::~FileReader() {

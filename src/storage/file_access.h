@@ -30,6 +30,14 @@ struct FileBytes {
   std::vector<std::uint8_t> bytes;  // the file's first bytes, up to the limit asked for
 };
 
+// Opens a regular file for reading without waiting; its descriptor (to be closed by the caller)
+// or -1 with the problem. Reads of the descriptor block as usual.
+struct OpenedFile {
+  ReadProblem problem = ReadProblem::None;
+  int descriptor = -1;
+};
+OpenedFile OpenRegularFile(const std::filesystem::path& file);
+
 // The content of the file, or at most its first `maxBytes` bytes.
 FileBytes ReadFileBytes(const std::filesystem::path& file,
                         std::size_t maxBytes = std::numeric_limits<std::size_t>::max());

@@ -60,11 +60,15 @@ TEST(InstrumentTable, DefinitionsAreWhole) {
       bool isInput = false;
       for (const InputDefinition& input : definition->inputs) isInput |= input.slot == Slot(mode.result);
       EXPECT_TRUE(isInput) << int(mode.calcMode);
-      if (mode.implied) EXPECT_NE(definition->searchRange, nullptr);
+      if (mode.implied) {
+        EXPECT_NE(definition->searchRange, nullptr);
+      }
     }
     for (const InputDefinition& input : definition->inputs) {
       EXPECT_GT(input.messageId, 0);
-      if (input.slot.type == Slot::Type::Real) EXPECT_LT(input.slot.index, 18);
+      if (input.slot.type == Slot::Type::Real) {
+        EXPECT_LT(input.slot.index, 18);
+      }
     }
   }
 }

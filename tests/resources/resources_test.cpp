@@ -79,7 +79,9 @@ TEST(DialogTemplates, TheCurrencyFormsHaveTheirControls) {
       const ControlTemplate* c = form.dialog->Find(e.id);
       ASSERT_NE(c, nullptr) << e.id;
       EXPECT_EQ(c->controlClass, e.controlClass) << e.id;
-      if (*e.text != 0) EXPECT_EQ(c->text, e.text) << e.id;
+      if (*e.text != 0) {
+        EXPECT_EQ(c->text, e.text) << e.id;
+      }
     }
     for (int id = 200; id <= 215; id += id == 205 ? 5 : 1) {
       ASSERT_NE(form.dialog->Find(id), nullptr) << id;

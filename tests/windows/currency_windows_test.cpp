@@ -42,7 +42,9 @@ struct CurrencyForm : ::testing::Test {
     ASSERT_EQ(form.Messages().size(), 1u);
     EXPECT_EQ(form.Messages()[0].text, *LoadString(stringId));
     // A field's own box has its own caption; the form's checks and the calculation use 110.
-    if (stringId >= 40) EXPECT_EQ(form.Messages()[0].caption, "Fehlermeldung im Zandorix");
+    if (stringId >= 40) {
+      EXPECT_EQ(form.Messages()[0].caption, "Fehlermeldung im Zandorix");
+    }
     EXPECT_EQ(form.user->FocusedId(), focusedId);
     form.platform.ClearMessages();
   }
