@@ -596,6 +596,14 @@ ImportLine ImportReader::ParseLine(const std::string& text) {
   return line;
 }
 
+void ImportReader::SetWorkingCopy(const InstrumentState& state) {
+  const std::uint8_t module = working_.module;
+  const std::uint8_t kind = working_.kind;
+  working_ = state;
+  working_.module = module;
+  working_.kind = kind;
+}
+
 std::optional<ImportLine> ImportReader::Next() {
   if (done_) return std::nullopt;
   std::string text;

@@ -127,6 +127,9 @@ class ImportReader {
 
   // The working copy: the program's state with the values of the last good line.
   const InstrumentState& WorkingCopy() const { return working_; }
+  // Makes `state` the working copy, with the module and kind of the header, so that the next
+  // line starts from it (qvk-calc starts every line from the same state).
+  void SetWorkingCopy(const InstrumentState& state);
 
  private:
   enum class LineRead { Line, TooLong, End, Failed };

@@ -286,6 +286,27 @@ TEST_F(ImportTest, TheReaderGoesOnAfterABadLineFromTheLastGoodOne) {
   EXPECT_EQ(d.state.iterations, 40);
 }
 
+// Set before each line, the same start serves every line: what a line's trailing columns set
+// does not reach the next one.
+TEST_F(ImportTest, EveryLineCanStartFromTheSameState) {
+  std::istringstream stream(std::string(kStockHeader) +
+                            "A;C;E;X;95;24.12.2027;5;25;X;100;X;X;X;X;X;X;J;01.01.2027;0;40\n"
+                            "B;C;E;X;95;24.12.2027;5;25;X;100;X;X;X;X;X;X;J\n");
+  ImportReader reader(stream, "import.txt", start_);
+  std::vector<ImportLine> lines;
+  while (true) {
+    reader.SetWorkingCopy(start_);
+    std::optional<ImportLine> line = reader.Next();
+    if (!line) break;
+    lines.push_back(*line);
+  }
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].state.iterations, 40);
+  EXPECT_EQ(lines[1].state.iterations, start_.iterations);
+  EXPECT_EQ(lines[1].state.calculationDate, start_.calculationDate);
+  EXPECT_EQ(lines[1].state.model, start_.model);
+}
+
 TEST_F(ImportTest, TrailingColumnsOfACommodityCarryTheCarryMode) {
   const Read read = ReadAll(
       "Modul=Waren\nArt=Future\nVersion=1\n"
