@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "storage/file_access.h"
+#include "storage/import_reader.h"
 #include "storage/instrument_record.h"
 #include "storage/record_files.h"
 
@@ -97,6 +98,54 @@ class DataFileSource final : public BookSource {
   int count_ = 0;
 };
 
+// The lines of an import file, each from the state reset to today with the module and kind of
+// the header (not from the line before, as the import into the data file has it).
+class ImportFileSource final : public BookSource {
+ public:
+  ImportFileSource(std::unique_ptr<ImportReader> reader, DayNumber today)
+      : reader_(std::move(reader)) {
+    start_.Reset(today);
+  }
+
+  bool Next(BookEntry& entry) override {
+    reader_->SetWorkingCopy(start_);
+    std::optional<ImportLine> line = reader_->Next();
+    if (!line) return false;
+    if (line->problem.error == ImportError::ReadFailed) {
+      readProblem_ = line->problem;
+      return false;
+    }
+    entry.line = line->line;
+    entry.title = std::move(line->title);
+    entry.state = line->state;
+    entry.problem.clear();
+    if (line->problem.error != ImportError::None) {
+      entry.problem = ImportErrorText(line->problem, reader_->Path());
+    }
+    return true;
+  }
+
+  std::string Problem() const override {
+    if (readProblem_.error == ImportError::None) return {};
+    return ImportErrorText(readProblem_, reader_->Path());
+  }
+
+ private:
+  std::unique_ptr<ImportReader> reader_;
+  InstrumentState start_;
+  ImportProblem readProblem_;
+};
+
+// The import source of the reader, or the message of its header problem.
+void TakeImport(std::unique_ptr<ImportReader> reader, DayNumber today, OpenedBook& book) {
+  const ImportProblem& header = reader->HeaderProblem();
+  if (header.error != ImportError::None) {
+    book.error = ImportErrorText(header, reader->Path());
+    return;
+  }
+  book.source = std::make_unique<ImportFileSource>(std::move(reader), today);
+}
+
 std::string ReadProblemText(ReadProblem problem) {
   switch (problem) {
     case ReadProblem::None: return {};
@@ -120,7 +169,9 @@ OpenedBook OpenBook(std::string_view operand, DayNumber today) {
       book.source = std::make_unique<DataFileSource>(std::make_unique<RecordReader>(stream), today);
       return book;
     }
-    book.error = "Standardeingabe: keine Datendatei";
+    InstrumentState start;
+    start.Reset(today);
+    TakeImport(std::make_unique<ImportReader>(stream, book.name, start), today, book);
     return book;
   }
   book.name = std::string(operand);
@@ -135,7 +186,9 @@ OpenedBook OpenBook(std::string_view operand, DayNumber today) {
     book.source = std::make_unique<DataFileSource>(std::make_unique<RecordReader>(path), today);
     return book;
   }
-  book.error = "keine Datendatei";
+  InstrumentState start;
+  start.Reset(today);
+  TakeImport(ImportReader::Open(path, start), today, book);
   return book;
 }
 

@@ -44,6 +44,8 @@ std::string FailureText(CalculationFailure failure) {
                                                                : kCalculationErrorString);
 }
 
+}  // namespace
+
 ValuedRow ValueInModel(const InstrumentDefinition& definition, InstrumentState state,
                        bool sensitivitiesWanted) {
   ValuedRow row;
@@ -95,8 +97,6 @@ ValuedRow ValueInModel(const InstrumentDefinition& definition, InstrumentState s
   }
   return row;
 }
-
-}  // namespace
 
 std::string MessageText(int messageId) {
   const std::optional<std::string_view> text = LoadString(messageId);

@@ -46,6 +46,10 @@ struct ValuedRow {
 void ApplySettings(const InstrumentDefinition& definition, const ValuationSettings& settings,
                    InstrumentState& state);
 
+// The row of the state in its model (state.model), with the sensitivities when wanted.
+ValuedRow ValueInModel(const InstrumentDefinition& definition, InstrumentState state,
+                       bool sensitivitiesWanted);
+
 // One row, or with compareModels one row per model the kind offers (each valued in that
 // model as the record stands, american or european).
 std::vector<ValuedRow> ValueEntry(const BookEntry& entry, const ValuationSettings& settings);
