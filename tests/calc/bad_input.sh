@@ -49,10 +49,13 @@ case "$case" in
       --datum 10.11.1991 lang.txt
     grep -q '^lang.txt;5;Call europ.;.*;ok;$' out ;;
   MillionLines)
-    # Read from a pipe with a bound on memory that the book held whole would exceed.
+    # Read from a pipe with a bound on memory that the book held whole would exceed (not in
+    # the sanitizer build, whose shadow memory needs more address space than any such bound).
+    limit=200000
+    [ -z "${QVK_SANITIZED:-}" ] || limit=unlimited
     set +e
     { echo "$header"; yes "$line" | head -n 1000000; } |
-      (ulimit -v 200000; "$calc" -j 1 --datum 10.11.1991 - | wc -l >count) 2>err
+      (ulimit -v "$limit"; "$calc" -j 1 --datum 10.11.1991 - | wc -l >count) 2>err
     set -e
     [ "$(cat count)" -eq 1000001 ] || { echo "rows: $(cat count)"; cat err; exit 1; }
     [ ! -s err ] || { cat err; exit 1; } ;;
