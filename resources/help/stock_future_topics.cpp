@@ -23,7 +23,10 @@ constexpr HelpTopic kTopics[] = {
      "<a href=\"qvk:330\">Berechnungsdatum</a> und höchstens 25 Jahre (9131 Tage) danach "
      "liegen. Die Zeit bis zur Lieferung zählt in Tagen geteilt durch 365,25. Beispiel: "
      "Berechnungsdatum 10.11.1991, Lieferdatum 31.12.1992 ergibt eine Laufzeit von 417 Tagen "
-     "oder rund 1,14 Jahren.</p>"},
+     "oder rund 1,14 Jahren.</p>"
+     "<p>Bei den Renten-Futures darf die Lieferung auch auf das Berechnungsdatum fallen; beim "
+     "Future auf eine fiktive Anleihe und in der Future-Abrechnung darf sie bis zu 250 Jahre "
+     "(91312 Tage) nach dem Berechnungsdatum liegen.</p>"},
     {625, "Berechnung (Option auf Future)",
      "<p>Was Start berechnet:</p><ul>"
      "<li><b>Theoretischer Wert</b>: den Wert der Option aus Futurekurs, Basispreis, "
