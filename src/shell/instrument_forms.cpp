@@ -106,10 +106,13 @@ std::optional<int> FormResultDecimals(std::uint8_t module, std::uint8_t kind,
     for (const FormEntry& entry : kForms) {
       const FormPtr form = entry.construct({platform.Services(), host, state});
       const FormDescription& description = form->Description();
-      for (const ModeSpec& mode : description.modes) {
-        for (const FieldDefinition& field : description.fields) {
-          if (field.id == mode.resultFieldId) {
-            fields.push_back({description.module, description.kind, mode.calcMode, field.decimals});
+      // The result field of each mode, or each result of a form that computes them all.
+      for (const std::span<const ModeSpec> modes : {description.modes, description.results}) {
+        for (const ModeSpec& mode : modes) {
+          for (const FieldDefinition& field : description.fields) {
+            if (field.id != mode.resultFieldId) continue;
+            fields.push_back({description.module, description.kind, mode.calcMode,
+                              field.decimals});
           }
         }
       }

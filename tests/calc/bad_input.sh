@@ -42,7 +42,7 @@ case "$case" in
     printf '%s\n%s\n%s\n' "$header" "${line/550/55O}" "$line" >zahl.txt
     expect 1 "zahl.txt:4: Call europ.: Fließkommazahl in \"zahl.txt\" in Zeile 4, 5. Feld erwartet." \
       --datum 10.11.1991 zahl.txt
-    grep -q ';Fehler;' out && grep -q ';58,19411106447777;ok;' out ;;
+    grep -q ';Fehler;' out && grep -q ';58,19411106447777;;;;;ok;' out ;;
   LongLine)
     { echo "$header"; head -c 10000 /dev/zero | tr '\0' a; echo; echo "$line"; } >lang.txt
     expect 1 "Zeile 4 der Importdatei \"lang.txt\" ist länger als 255 Zeichen." \

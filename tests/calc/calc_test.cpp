@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <charconv>
+#include <span>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -98,48 +99,59 @@ TEST_F(CalcTest, EveryFixtureInstrumentIsTheLayersValueAndWhatItsFormShows) {
       const std::vector<ValuedRow> rows = ValueEntry(entry, fixture.settings);
       ASSERT_EQ(rows.size(), 1u);
       const ValuedRow& row = rows[0];
+      if (!row.Failed() && !row.definition->computesAllModes) {
+        ASSERT_EQ(row.results.size(), 1u);
+      }
       if (row.Failed()) continue;
-      ASSERT_EQ(row.results.size(), 1u);
-      const double value = *row.results[0].value;
-
-      // The layer, called directly on the state as the settings make it.
       InstrumentState state = entry.state;
       const InstrumentDefinition& definition = *FindInstrument(state.module, state.kind);
       ApplySettings(definition, fixture.settings, state);
-      ASSERT_EQ(row.results[0].mode->calcMode, state.calcMode);
-      double direct = 0.0;
-      ASSERT_TRUE(CalculationGuard::Run(
-          [&] { return CalculateMode(definition, state, state.calcMode); }, direct));
-      EXPECT_EQ(Bits(value), Bits(direct));
 
-      // The text of the row reads back as the same double.
-      std::string text = csv.Number(value, 0);
-      text.replace(text.find(','), 1, ".");
-      double read = 0.0;
-      std::from_chars(text.data(), text.data() + text.size(), read);
-      EXPECT_EQ(Bits(read), Bits(value));
-
-      // The form, loaded with the state, shows the value rounded to its field's decimals.
+      // The form, loaded with the state; the model as the user chooses it (the form's list
+      // starts at its first model).
       BasicFormHost form(FormOf(state.module, state.kind), Today());
       form.form.reset();
       form.state = state;
       form.Build();
-      // The model as the user chooses it: the form's list starts at its first model.
       const FormDescription& description = form.form->Description();
       if (!row.model.empty()) form.user->Choose(description.modelComboId, row.model);
       form.Start();
       EXPECT_TRUE(form.Messages().empty());
-      for (const ModeSpec& mode : description.modes) {
-        if (mode.calcMode != state.calcMode) continue;
+
+      for (const ModeResult& result : row.results) {
+        ASSERT_TRUE(result.value);
+        const double value = *result.value;
+        // The layer, called directly on the state as the settings make it.
+        double direct = 0.0;
+        ASSERT_TRUE(CalculationGuard::Run(
+            [&] { return CalculateMode(definition, state, result.mode->calcMode); }, direct));
+        EXPECT_EQ(Bits(value), Bits(direct));
+
+        // The text of the row reads back as the same double.
+        std::string text = csv.Number(value, 0);
+        if (text.find(',') != std::string::npos) text.replace(text.find(','), 1, ".");
+        double read = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), read);
+        EXPECT_EQ(Bits(read), Bits(value));
+
+        // The form shows the value rounded to its field's decimals, the decimals of
+        // --gerundet. (The settlement form opens without a calculation date, so it shows no
+        // repo rate.)
         const std::optional<int> decimals =
-            FormResultDecimals(state.module, state.kind, state.calcMode);
+            FormResultDecimals(state.module, state.kind, result.mode->calcMode);
         ASSERT_TRUE(decimals);
-        EXPECT_EQ(form.Text(mode.resultFieldId), FormatReal(value, *decimals));
-        ++valued;
+        for (const std::span<const ModeSpec> modes : {description.modes, description.results}) {
+          for (const ModeSpec& mode : modes) {
+            if (mode.calcMode != result.mode->calcMode) continue;
+            if (definition.computesAllModes && form.Text(mode.resultFieldId).empty()) continue;
+            EXPECT_EQ(form.Text(mode.resultFieldId), FormatReal(value, *decimals));
+            ++valued;
+          }
+        }
       }
     }
   }
-  EXPECT_EQ(valued, 44);
+  EXPECT_EQ(valued, 46);
 }
 
 TEST_F(CalcTest, SettingsChooseDateStepsAndModelWhereTheKindOffersIt) {
@@ -257,10 +269,10 @@ TEST_F(CalcTest, RowsOfEachFormat) {
   const Case cases[] = {
       {OutputFormat::Csv, false,
        "f.txt;7;\"A;\"\"B\"\"\tC\";Aktien;Option;Black/Scholes-Modell;Implizite Volatilität;"
-       "25,375;0,5;0,25;-1,5e-07;2;3;4;ok;\n"},
+       "25,375;;;;;0,5;0,25;-1,5e-07;2;3;4;ok;\n"},
       {OutputFormat::Tsv, true,
        "f.txt\t7\tA;\"B\" C\tAktien\tOption\tBlack/Scholes-Modell\tImplizite Volatilität\t"
-       "25,3750\t0,5000\t0,2500\t0,0000\t2,0000\t3,0000\t4,0000\tok\t\n"},
+       "25,3750\t\t\t\t\t0,5000\t0,2500\t0,0000\t2,0000\t3,0000\t4,0000\tok\t\n"},
       {OutputFormat::Json, false,
        "{\"datei\":\"f.txt\",\"zeile\":7,\"titel\":\"A;\\\"B\\\"\\u0009C\",\"modul\":\"Aktien\","
        "\"art\":\"Option\",\"modell\":\"Black/Scholes-Modell\",\"ergebnisse\":[{\"groesse\":"
@@ -287,10 +299,11 @@ TEST_F(CalcTest, RowsOfEachFormat) {
   failed.message = "Meldung";
   std::string out;
   RowWriter(OutputFormat::Csv, true, false).Append(out, "f.txt", entry, failed);
-  EXPECT_EQ(out, "f.txt;7;\"A;\"\"B\"\"\tC\";Aktien;Option;;;;;;;;;;Fehler;Meldung\n");
+  EXPECT_EQ(out, "f.txt;7;\"A;\"\"B\"\"\tC\";Aktien;Option;;;;;;;;;;;;;;Fehler;Meldung\n");
+  // As many result columns as the kind with the most results (the settlement's three).
   EXPECT_EQ(RowWriter(OutputFormat::Csv, true, false).Header(),
-            "Datei;Zeile;Titel;Modul;Art;Modell;Größe;Wert;Delta;Gamma;Theta;Vega;Rho;Omega;"
-            "Status;Meldung\n");
+            "Datei;Zeile;Titel;Modul;Art;Modell;Größe;Wert;Größe 2;Wert 2;Größe 3;Wert 3;Delta;"
+            "Gamma;Theta;Vega;Rho;Omega;Status;Meldung\n");
   EXPECT_EQ(RowWriter(OutputFormat::Json, true, false).Header(), "");
 }
 
