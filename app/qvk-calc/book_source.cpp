@@ -108,21 +108,28 @@ class ImportFileSource final : public BookSource {
   }
 
   bool Next(BookEntry& entry) override {
-    reader_->SetWorkingCopy(start_);
-    std::optional<ImportLine> line = reader_->Next();
-    if (!line) return false;
-    if (line->problem.error == ImportError::ReadFailed) {
-      readProblem_ = line->problem;
+    std::optional<ImportReader::LineText> text = reader_->NextText();
+    if (!text) return false;
+    if (text->problem.error == ImportError::ReadFailed) {
+      readProblem_ = text->problem;
       return false;
     }
-    entry.line = line->line;
-    entry.title = std::move(line->title);
-    entry.state = line->state;
+    entry.line = text->line;
     entry.problem.clear();
-    if (line->problem.error != ImportError::None) {
-      entry.problem = ImportErrorText(line->problem, reader_->Path());
+    entry.unparsed.clear();
+    if (text->problem.error == ImportError::None) {
+      entry.unparsed = std::move(text->text);
+    } else {
+      Take(reader_->Parse(*text, start_), entry);
     }
     return true;
+  }
+
+  void Prepare(BookEntry& entry) const override {
+    if (entry.unparsed.empty()) return;
+    const ImportReader::LineText text{entry.line, std::move(entry.unparsed), {}};
+    entry.unparsed.clear();
+    Take(reader_->Parse(text, start_), entry);
   }
 
   std::string Problem() const override {
@@ -131,6 +138,14 @@ class ImportFileSource final : public BookSource {
   }
 
  private:
+  void Take(ImportLine line, BookEntry& entry) const {
+    entry.title = std::move(line.title);
+    entry.state = line.state;
+    if (line.problem.error != ImportError::None) {
+      entry.problem = ImportErrorText(line.problem, reader_->Path());
+    }
+  }
+
   std::unique_ptr<ImportReader> reader_;
   InstrumentState start_;
   ImportProblem readProblem_;

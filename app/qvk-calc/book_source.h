@@ -17,6 +17,9 @@ class BookSource {
   virtual ~BookSource() = default;
   // The next entry; false after the last one.
   virtual bool Next(BookEntry& entry) = 0;
+  // Completes an entry of Next (reads the fields of an import line) before it is valued. Safe
+  // on any thread while Next goes on.
+  virtual void Prepare(BookEntry& entry) const { static_cast<void>(entry); }
   // The German message of a problem of the file as a whole found while reading it (a bad
   // record header, a read failure); empty when there is none. The entries before it stand.
   virtual std::string Problem() const = 0;

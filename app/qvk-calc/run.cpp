@@ -19,6 +19,7 @@ constexpr std::size_t kBatchSize = 256;
 // A piece of one file: its entries, and once valued, its rows and messages.
 struct Batch {
   const std::string* file = nullptr;
+  const BookSource* source = nullptr;
   std::vector<BookEntry> entries;
   std::string out;
   std::string err;
@@ -27,7 +28,8 @@ struct Batch {
 };
 
 void Value(Batch& batch, const Options& options, const RowWriter& writer) {
-  for (const BookEntry& entry : batch.entries) {
+  for (BookEntry& entry : batch.entries) {
+    batch.source->Prepare(entry);
     for (const ValuedRow& row : ValueEntry(entry, options.valuation)) {
       writer.Append(batch.out, *batch.file, entry, row);
       if (!row.Failed()) continue;
@@ -173,6 +175,7 @@ int RunBook(const Options& options, const Sinks& sinks, ResultDecimals decimals)
     while (more) {
       auto batch = std::make_unique<Batch>();
       batch->file = &book.name;
+      batch->source = book.source.get();
       batch->entries.resize(kBatchSize);
       std::size_t count = 0;
       while (count < kBatchSize && (more = book.source->Next(batch->entries[count]))) ++count;

@@ -23,6 +23,9 @@ struct BookEntry {
   std::string title;
   InstrumentState state;
   std::string problem;  // the German message when the entry could not be read; then no state
+  // An import line whose fields are read where the entry is valued (BookSource::Prepare), so
+  // that lines are parsed on the valuation threads.
+  std::string unparsed;
 };
 
 struct ModeResult {

@@ -47,7 +47,10 @@ class CalcTest : public ::testing::Test {
     std::vector<BookEntry> entries;
     if (!book.source) return entries;
     BookEntry entry;
-    while (book.source->Next(entry)) entries.push_back(entry);
+    while (book.source->Next(entry)) {
+      book.source->Prepare(entry);
+      entries.push_back(entry);
+    }
     EXPECT_EQ(book.source->Problem(), "") << file;
     return entries;
   }
