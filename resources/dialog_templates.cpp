@@ -9,6 +9,7 @@ const DialogTemplate* FindDialogTemplate(std::string_view name) {
       &kCurrencyOptionDialog,  &kCurrencyForwardRateDialog, &kCurrencyFutureDialog,
       &kCurrencyFutureOptionDialog,
       &kBondOptionDialog,      &kBondDialog, &kBondFutureOptionDialog,
+      &kBondFutureDialog,      &kNotionalFutureDialog, &kFutureSettlementDialog,
       &kOpenDialog,            &kSaveDialog,            &kDeleteDialog,
       &kRenameListDialog,      &kRenameTitleDialog,
   };

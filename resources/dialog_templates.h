@@ -29,6 +29,9 @@ extern const DialogTemplate kCurrencyFutureOptionDialog;  // "QVK_DEVISEN_OF"
 extern const DialogTemplate kBondOptionDialog;   // "QVK_RENTEN_OPTION"
 extern const DialogTemplate kBondDialog;         // "QVK_RENTEN_ANLEIHE"
 extern const DialogTemplate kBondFutureOptionDialog;  // "QVK_RENTEN_OF"
+extern const DialogTemplate kBondFutureDialog;  // "QVK_RENTEN_FUTURE"
+extern const DialogTemplate kNotionalFutureDialog;  // "QVK_RENTEN_FFA"
+extern const DialogTemplate kFutureSettlementDialog;  // "QVK_RENTEN_FA"
 
 // The dialogs of the file commands.
 extern const DialogTemplate kOpenDialog;         // "QVK_DATEI_LADEN"

@@ -17,13 +17,20 @@ constexpr HelpTopic kTopics[] = {
      "Black-Modell oder dem Analytischen Approximationsmodell bewertet; der Futurekurs wird "
      "dabei mit dem <a href=\"qvk:360\">Zins</a> abgezinst, Dividenden oder Kupons sind im "
      "Futurekurs bereits enthalten. Im Modus <b>Impliziter Futurekurs</b> berechnet das "
-     "Programm den Futurekurs, bei dem die Option den eingegebenen theoretischen Wert hat.</p>"},
+     "Programm den Futurekurs, bei dem die Option den eingegebenen theoretischen Wert hat.</p>"
+     "<p>In der Future-Abrechnung ist es der Kurs in Prozent, zu dem der Future auf die "
+     "fiktive Anleihe abgerechnet wird, zum Beispiel 90,46; aus ihm ergeben sich der "
+     "<a href=\"qvk:695\">Rechnungsbetrag</a> und die <a href=\"qvk:697\">Implied Repo "
+     "Rate</a>.</p>"},
     {345, "Lieferdatum",
      "<p>Tag, an dem der Future oder Forward geliefert wird oder fällig ist. Es muss nach dem "
      "<a href=\"qvk:330\">Berechnungsdatum</a> und höchstens 25 Jahre (9131 Tage) danach "
      "liegen. Die Zeit bis zur Lieferung zählt in Tagen geteilt durch 365,25. Beispiel: "
      "Berechnungsdatum 10.11.1991, Lieferdatum 31.12.1992 ergibt eine Laufzeit von 417 Tagen "
-     "oder rund 1,14 Jahren.</p>"},
+     "oder rund 1,14 Jahren.</p>"
+     "<p>Bei den Renten-Futures darf die Lieferung auch auf das Berechnungsdatum fallen; beim "
+     "Future auf eine fiktive Anleihe und in der Future-Abrechnung darf sie bis zu 250 Jahre "
+     "(91312 Tage) nach dem Berechnungsdatum liegen.</p>"},
     {625, "Berechnung (Option auf Future)",
      "<p>Was Start berechnet:</p><ul>"
      "<li><b>Theoretischer Wert</b>: den Wert der Option aus Futurekurs, Basispreis, "

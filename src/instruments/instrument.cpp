@@ -145,6 +145,9 @@ double CalculateMode(const InstrumentDefinition& definition, const InstrumentSta
   if (mode == nullptr || definition.calculate == nullptr) {
     throw CalculationError("the kind has no such mode");
   }
+  if (definition.modeGiven != nullptr && !definition.modeGiven(state, calcMode)) {
+    throw CalculationError("the inputs of the mode are not given");
+  }
   CheckDayNumbers(definition, state);
   const double result = definition.calculate(state, calcMode);
   if (mode->implied && definition.searchRange != nullptr && std::isfinite(result)) {
@@ -159,6 +162,12 @@ void CalculateSensitivities(const InstrumentDefinition& definition, const Instru
   CheckDayNumbers(definition, state);
   definition.sensitivities(state, values);
   RequireFinite(values);
+}
+
+double ExpiryPayoff(const InstrumentState& state, RealSlot underlying, RealSlot strike,
+                    double scale) {
+  const double difference = underlying.Of(state) - strike.Of(state);
+  return scale * std::max(state.optionType == 1 ? -difference : difference, 0.0);
 }
 
 }  // namespace qvk

@@ -86,6 +86,8 @@ enum class Unit : std::uint8_t { Amount, Percent };
 
 // A calculation mode: the calcMode code, the slot its result is written to (in the unit the
 // record keeps, so writing the result into the slot gives a consistent record), and its unit.
+// A kind that computes all its modes at once keeps none of its results: their slots are slots
+// the kind does not read.
 // `implied` marks modes that invert the valuation (the no-solution check applies to them).
 struct ModeDefinition {
   std::uint8_t calcMode = 0;
@@ -156,7 +158,8 @@ struct InstrumentDefinition {
   // becomes the kind's default).
   std::uint8_t (*loadModel)(const InstrumentState& state) = nullptr;
   // Whether the inputs of the mode are given (settlement form: the invoice amount needs the
-  // future price and the nominal); nullptr: always.
+  // future price and the nominal); nullptr: always. A mode whose inputs are not given is not
+  // computed (CalculateMode throws).
   bool (*modeGiven)(const InstrumentState& state, std::uint8_t calcMode) = nullptr;
   // Checks across fields on values, after every input passed its own field check.
   std::optional<CheckFailure> (*check)(const InstrumentState& state) = nullptr;
@@ -173,7 +176,17 @@ struct InstrumentDefinition {
   // for kinds that cannot be imported.
   std::span<const std::uint8_t> importMask;
   std::string_view importKindName;
+
+  // Options: the payoff at expiry for the state's inputs, in the unit of the first mode's
+  // value (ExpiryPayoff); nullptr for kinds that are not options.
+  double (*payoff)(const InstrumentState& state) = nullptr;
 };
+
+// The payoff at expiry of an option on `underlying` with `strike`: max(S - K, 0) for a call
+// (optionType 0), max(K - S, 0) for a put, times `scale` (a bond option's value is for its
+// nominal: scale = nominal / 100).
+double ExpiryPayoff(const InstrumentState& state, RealSlot underlying, RealSlot strike,
+                    double scale = 1.0);
 
 // The definition of the module and kind, or nullptr.
 const InstrumentDefinition* FindInstrument(std::uint8_t module, std::uint8_t kind);
@@ -200,7 +213,8 @@ void CheckDayNumbers(const InstrumentDefinition& definition, const InstrumentSta
 // its search interval and the first mode's value at the result misses the target (the first
 // mode's slot) by more than that value changes across the last bracket, the calculation throws
 // NoSolutionError (the form shows string 120). Results inside the interval are never second-
-// guessed. Throws CalculationError for a mode the kind does not have.
+// guessed. Throws CalculationError for a mode the kind does not have, or whose inputs the
+// state does not give (modeGiven).
 double CalculateMode(const InstrumentDefinition& definition, const InstrumentState& state,
                      std::uint8_t calcMode);
 

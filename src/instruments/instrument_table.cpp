@@ -4,12 +4,14 @@
 #include <array>
 
 #include "instruments/bond.h"
+#include "instruments/bond_future.h"
 #include "instruments/bond_option.h"
 #include "instruments/commodity_future.h"
 #include "instruments/commodity_option.h"
 #include "instruments/currency_future.h"
 #include "instruments/currency_option.h"
 #include "instruments/future_option.h"
+#include "instruments/future_settlement.h"
 #include "instruments/instrument.h"
 #include "instruments/stock_future.h"
 #include "instruments/stock_option.h"
@@ -26,8 +28,11 @@ const auto& Instruments() {
       &stock_future::Definition(),
       &future_option::Definition(kStockModule),
       &bond_option::Definition(),
+      &bond_future::Definition(),
+      &notional_future::Definition(),
       &future_option::Definition(kBondModule),
       &bond::Definition(),
+      &future_settlement::Definition(),
       &commodity_option::Definition(),
       &commodity_future::Definition(),
       &future_option::Definition(kCommodityModule),

@@ -598,7 +598,9 @@ void QtDialog::ApplyColour(QtControl& control) {
   QWidget* widget = control.Widget();
   QPalette palette = QApplication::palette(widget);
   palette.setResolveMask(0);
-  if (control.Class() == ControlClass::Edit && (control.Template().style & kStyleDisabled)) {
+  const bool display =
+      control.Class() == ControlClass::Edit && (control.Template().style & kStyleDisabled) != 0;
+  if (display) {
     // An edit the template disables is a display the program writes (a count, a number):
     // its text stays readable, on the window's colour.
     palette.setColor(QPalette::Disabled, QPalette::Text,
@@ -613,6 +615,8 @@ void QtDialog::ApplyColour(QtControl& control) {
       palette.setColor(group, QPalette::WindowText, text);
       palette.setColor(group, QPalette::ButtonText, text);
     }
+    // A display that shows a result (the settlement's results) is read in the result colour.
+    if (display) palette.setColor(QPalette::Disabled, QPalette::Text, text);
   }
   // Only a change, so that the repaint it causes finds nothing to change.
   if (widget->palette() != palette) widget->setPalette(palette);

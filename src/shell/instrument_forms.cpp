@@ -5,6 +5,7 @@
 
 #include "shell/form_table.h"
 #include "windows/bond_future_option_window.h"
+#include "windows/bond_future_window.h"
 #include "windows/bond_option_window.h"
 #include "windows/bond_window.h"
 #include "windows/commodity_future_option_window.h"
@@ -27,6 +28,9 @@ constexpr FormEntry kForms[] = {
     {"QVK_RENTEN_OPTION", &ConstructForm<BondOptionWindow>},
     {"QVK_RENTEN_ANLEIHE", &ConstructForm<BondWindow>},
     {"QVK_RENTEN_OF", &ConstructForm<BondFutureOptionWindow>},
+    {"QVK_RENTEN_FUTURE", &ConstructForm<BondFutureWindow>},
+    {"QVK_RENTEN_FFA", &ConstructForm<NotionalFutureWindow>},
+    {"QVK_RENTEN_FA", &ConstructForm<FutureSettlementWindow>},
     {"QVK_WAREN_OPTION", &ConstructForm<CommodityOptionWindow>},
     {"QVK_WAREN_FUTURE", &ConstructForm<CommodityFutureWindow>},
     {"QVK_DEVISEN_OPTION", &ConstructForm<CurrencyOptionWindow>},
@@ -63,6 +67,7 @@ class InstrumentForm final : public ShellForm {
     return dynamic_cast<RealEdit*>(field) != nullptr || dynamic_cast<DateEdit*>(field) != nullptr;
   }
   std::string ResultText() const override { return form_->ResultText(); }
+  bool AnalysisInputs(InstrumentState& inputs) override { return form_->ValuationInputs(inputs); }
   void SaveFocus() override { savedFocus_ = form_->GetDialog().FocusedId(); }
   void RestoreFocus() override {
     // While the window was inactive the form may have moved the focus itself (a field

@@ -5,6 +5,8 @@
 #include <new>
 #include <optional>
 
+#include "analysis/chart.h"
+#include "instruments/instrument.h"
 #include "resources/main_window.h"
 #include "resources/string_table.h"
 #include "shell/file_commands.h"
@@ -34,11 +36,37 @@ struct MenuHelpEntry {
 constexpr MenuHelpEntry kMenuHelp[] = {
     {108, 105}, {105, 110}, {106, 115}, {107, 120}, {109, 125}, {104, 130}, {110, 132}, {800, 135},
     {100, 175}, {101, 180}, {102, 185}, {103, 190}, {200, 145}, {201, 150}, {202, 155}, {203, 160},
-    {204, 165}, {kCopyResultCommand, 970}, {300, 205}, {301, 210}, {302, 215}, {308, 220}, {303, 225}, {304, 230}, {307, 240},
+    {204, 165}, {kCopyResultCommand, 970}, {kChartCommand, 980}, {kModelComparisonCommand, 990}, {300, 205}, {301, 210}, {302, 215}, {308, 220}, {303, 225}, {304, 230}, {307, 240},
 };
 
 std::string_view StringText(int id) {
   return LoadString(id).value_or("");
+}
+
+// The German name of a chart input: what its field message ("Der Wert für den Zins ist
+// ungültig. ...") names, else the quantity its implied mode solves for; with its unit where
+// the kind knows it.
+std::string ChartInputName(const ChartInput& input) {
+  if (input.type == ChartInput::Type::DaysToTerm) return "Restlaufzeit (Tage)";
+  std::string name;
+  const std::string_view message = StringText(input.messageId);
+  for (const std::string_view article : {"für den ", "für die ", "für das "}) {
+    const std::size_t start = message.find(article);
+    const std::size_t end = message.find(" ist ungültig");
+    if (start != std::string_view::npos && end != std::string_view::npos && end > start) {
+      name = std::string(message.substr(start + article.size(), end - start - article.size()));
+      break;
+    }
+  }
+  if (name.empty()) {
+    name = input.modeName;
+    for (const std::string_view prefix : {"Impliziter ", "Implizite ", "Implizites "}) {
+      if (name.starts_with(prefix)) name.erase(0, prefix.size());
+    }
+  }
+  if (name.empty()) name = "Eingabe";
+  if (input.unit == Unit::Percent) name += " (%)";
+  return name;
 }
 
 bool IsModuleAvailable(std::uint8_t module) {
@@ -247,6 +275,10 @@ void MainWindow::OnFrameCommand(int command) {
     case kCopyResultCommand:
       CopyResult();
       break;
+    case kChartCommand:
+    case kModelComparisonCommand:
+      ShowAnalysis(command);
+      break;
     case 300:
       services_.help.ShowIndex();
       break;
@@ -297,6 +329,22 @@ void MainWindow::CopyResult() {
     return;
   }
   services_.frame.SetClipboardText(text);
+}
+
+void MainWindow::ShowAnalysis(int command) {
+  if (!form_) return;
+  AnalysisSubject subject;
+  if (!form_->AnalysisInputs(subject.state)) return;
+  subject.definition = FindInstrument(subject.state.module, subject.state.kind);
+  if (subject.definition == nullptr) return;
+  subject.inputs = ChartInputs(*subject.definition, subject.state);
+  for (const ChartInput& input : subject.inputs) subject.inputNames.push_back(ChartInputName(input));
+  subject.title = title_;
+  if (command == kChartCommand) {
+    services_.analysis.ShowChart(subject);
+  } else {
+    services_.analysis.ShowModelComparison(subject);
+  }
 }
 
 void MainWindow::AskAndExit() {

@@ -64,7 +64,8 @@ std::size_t FindMatch(const Bytes& bytes, std::size_t from, std::size_t count,
 }  // namespace
 
 std::string StoredTitle(std::string_view title) {
-  return Windows1252ToUtf8(Utf8ToWindows1252(title, kMaxTitleLength));
+  // The title field ends at its first zero byte.
+  return Windows1252ToUtf8(Utf8ToWindows1252(title.substr(0, title.find('\0')), kMaxTitleLength));
 }
 
 TitleListing ListTitles(const std::filesystem::path& dataFile, const InstrumentState& state) {
@@ -85,7 +86,7 @@ LoadedInstrument LoadInstrument(const std::filesystem::path& dataFile, std::stri
 
 DataFileOutcome SaveInstrument(const RecordFilePaths& paths, std::string_view title,
                                const InstrumentState& state, bool flushToDisk) {
-  if (!CanBeStored(title)) return DataFileOutcome::Ignored;
+  if (!CanBeStored(StoredTitle(title))) return DataFileOutcome::Ignored;
   const TitledState item{title, &state};
   return SaveInstruments(paths, std::span<const TitledState>(&item, 1), flushToDisk);
 }
@@ -110,9 +111,9 @@ DataFileOutcome SaveInstruments(const RecordFilePaths& paths, std::span<const Ti
     Bytes added;
     bool changed = false;
     for (const TitledState& item : items) {
-      if (!CanBeStored(item.title)) continue;
-      const InstrumentState& state = *item.state;
       const std::string stored = StoredTitle(item.title);
+      if (!CanBeStored(stored)) continue;
+      const InstrumentState& state = *item.state;
       RecordData data{};
       StateToRecordData(state, data);
       std::vector<std::size_t>& at = places[key(stored, state.module, state.kind)];
@@ -147,7 +148,7 @@ DataFileOutcome DeleteInstrument(const RecordFilePaths& paths, std::string_view 
 DataFileOutcome RenameInstrument(const RecordFilePaths& paths, std::string_view oldTitle,
                                  std::string_view newTitle, const InstrumentState& state) {
   const std::string stored = StoredTitle(oldTitle);
-  const std::string newBytes = Utf8ToWindows1252(newTitle, kMaxTitleLength);
+  const std::string newBytes = Utf8ToWindows1252(StoredTitle(newTitle), kMaxTitleLength);
   return Rewrite(paths, WhenMissing::Nothing, true, [&](Bytes& bytes, std::size_t count) {
     const std::size_t i = FindMatch(bytes, 0, count, stored, state);
     if (i == count) return false;

@@ -401,12 +401,26 @@ void InstrumentWindow::CalculateSensitivities(Sensitivities& values) {
 }
 
 bool InstrumentWindow::CheckInstrument() {
+  InstrumentState copy;
+  return CheckInstrumentCopy(false, copy);
+}
+
+bool InstrumentWindow::ValuationInputs(InstrumentState& inputs) {
+  if (description_.instrument == nullptr || description_.instrument->modes.empty()) return false;
+  if (!ValidateInputs() || !CheckInstrumentCopy(true, inputs)) return false;
+  inputs.calcMode = description_.instrument->modes.front().calcMode;
+  return true;
+}
+
+bool InstrumentWindow::CheckInstrumentCopy(bool valueMode, InstrumentState& copy) {
   if (description_.instrument == nullptr) return true;
   TransferFromControls();
-  InstrumentState copy = State();
+  copy = State();
   StoreTransfer(copy);
+  const std::uint8_t mode =
+      valueMode ? description_.instrument->modes.front().calcMode : copy.calcMode;
   const std::optional<CheckFailure> failure =
-      ValidateInstrument(*description_.instrument, copy, copy.calcMode);
+      ValidateInstrument(*description_.instrument, copy, mode);
   if (!failure) return true;
   const int field = FieldOfSlot(failure->slot);
   if (field == 0) {
@@ -435,7 +449,9 @@ void InstrumentWindow::Start() {
   context_.services.cursor.SetCursor(Cursor::Hourglass);
   StoreFields();
   bool passed = true;
-  if (!resultShown_ && resultFieldId_ != 0) {
+  if (!description_.results.empty()) {
+    if (!resultShown_) CalculateAllResults();
+  } else if (!resultShown_ && resultFieldId_ != 0) {
     const int modeRadio = CheckedMode().radioId;
     double value = 0.0;
     passed = CalcErrorHook(
@@ -471,6 +487,26 @@ void InstrumentWindow::Start() {
   context_.services.cursor.SetCursor(Cursor::Arrow);
 }
 
+void InstrumentWindow::CalculateAllResults() {
+  if (description_.instrument == nullptr) throw std::logic_error("the form has no valuation");
+  const InstrumentDefinition& instrument = *description_.instrument;
+  for (const ModeSpec& mode : description_.results) {
+    if (instrument.modeGiven != nullptr && !instrument.modeGiven(State(), mode.calcMode)) continue;
+    RealEdit& field = Real(mode.resultFieldId);
+    double value = 0.0;
+    const bool passed = CalcErrorHook(
+        [&] {
+          const double result = CalculateMode(instrument, State(), mode.calcMode);
+          if (!field.Fits(result)) throw CalculationError("result too large");
+          return result;
+        },
+        value);
+    if (!passed) return;
+    resultShown_ = true;
+    field.SetValue(value);
+  }
+}
+
 const ModeSpec& InstrumentWindow::CheckedMode() {
   for (const ModeSpec& mode : description_.modes) {
     if (Slot(mode.radioId).checked) return mode;
@@ -479,11 +515,15 @@ const ModeSpec& InstrumentWindow::CheckedMode() {
 }
 
 void InstrumentWindow::ClearResult() {
-  if (resultShown_ && resultFieldId_ != 0) {
-    RealEdit& field = Real(resultFieldId_);
+  const auto clear = [&](int fieldId) {
+    RealEdit& field = Real(fieldId);
     field.SetValue(kEmptyReal);
     field.Window().Redraw();
     field.Window().SetVisible(true);
+  };
+  if (resultShown_ && resultFieldId_ != 0) clear(resultFieldId_);
+  if (resultShown_) {
+    for (const ModeSpec& mode : description_.results) clear(mode.resultFieldId);
   }
   resultShown_ = false;
   HideSensitivityValues();
@@ -542,7 +582,8 @@ std::string InstrumentWindow::FormatSensitivity(double x) {
 }
 
 std::string InstrumentWindow::ResultText() const {
-  if (!resultShown_ || resultFieldId_ == 0 || dialog_ == nullptr) return {};
+  if (!resultShown_ || dialog_ == nullptr) return {};
+  if (resultFieldId_ == 0 && description_.results.empty()) return {};
   std::string text;
   const auto line = [&](int captionId, int valueId) {
     const Control* caption = dialog_->Find(captionId);
@@ -550,6 +591,9 @@ std::string InstrumentWindow::ResultText() const {
     if (value != nullptr) text += (caption ? caption->Text() : std::string()) + "\t" + value->Text() + "\n";
   };
   line(resultCaptionId_, resultFieldId_);
+  for (const ModeSpec& mode : description_.results) {
+    if (!dialog_->Item(mode.resultFieldId).Text().empty()) line(mode.captionId, mode.resultFieldId);
+  }
   if (sensitivitiesShown_) {
     for (int i = 0; i < kSensitivityCount; ++i) {
       line(kFirstSensitivityCaptionId + i, kFirstSensitivityValueId + i);
@@ -802,10 +846,18 @@ bool InstrumentWindow::OnCommand(int command) {
   return true;
 }
 
+bool InstrumentWindow::IsResultOfAllModes(int controlId) const {
+  for (const ModeSpec& mode : description_.results) {
+    if (controlId == mode.resultFieldId || controlId == mode.captionId) return true;
+  }
+  return false;
+}
+
 std::optional<Colour> InstrumentWindow::TextColour(int controlId) const {
   const bool result = (resultFieldId_ != 0 && controlId == resultFieldId_) ||
                       (resultCaptionId_ != 0 && controlId == resultCaptionId_) ||
-                      (controlId >= kFirstSensitivityValueId && controlId <= 219);
+                      (controlId >= kFirstSensitivityValueId && controlId <= 219) ||
+                      IsResultOfAllModes(controlId);
   if (!result) return std::nullopt;
   return context_.host.IsSmallScreen() ? kSmallScreenResultColour : kResultColour;
 }

@@ -58,6 +58,9 @@ struct FormDescription {
   std::uint8_t kind = 0;
   std::span<const FieldDefinition> fields;  // creation order
   std::span<const ModeSpec> modes;    // the first is the theoretical value, calcMode 0
+  // A form without mode radios whose Start computes every mode of its instrument at once: the
+  // field and caption of each mode's result, in the order they are computed (radioId unused).
+  std::span<const ModeSpec> results = {};
   std::span<const KindChoice> kinds;  // items of the "Art" list
   std::span<const HelpEntry> help;
   // Stock forms: the scroll bar that picks the dividend slot and the text showing its number.
@@ -134,6 +137,11 @@ class InstrumentWindow : public DialogEvents {
   // with the controls stored into it, so that a failed check changes nothing; a failure is
   // shown on the field of its slot. True when the form has no definition.
   bool CheckInstrument();
+  // The inputs on screen for a valuation in the first mode (the chart, the model comparison):
+  // the form's validation (ValidateInputs), then the definition's rules for the first mode, a
+  // failure shown on its field as by CheckInstrument; true with `inputs` a copy of the state
+  // with the controls stored into it and calcMode the first mode. The form is not changed.
+  bool ValuationInputs(InstrumentState& inputs);
   // The field that shows the slot; 0 when none does.
   int FieldOfSlot(qvk::Slot slot) const;
   void ShowCalculationError(int messageId);
@@ -243,6 +251,13 @@ class InstrumentWindow : public DialogEvents {
 
  private:
   void SetupWindow();
+  // CheckInstrument's work on `copy`, for the mode on screen or, with `valueMode`, the first.
+  bool CheckInstrumentCopy(bool valueMode, InstrumentState& copy);
+  // Start of a form with `results`: each mode whose inputs are given, under its own guard,
+  // until one fails; the results computed before it stay.
+  void CalculateAllResults();
+  // A result field of `results` or its caption.
+  bool IsResultOfAllModes(int controlId) const;
   void ResetStateKeepingModuleAndKind();
   // The validity test of every real and date field in creation order, up to the first failure;
   // with `report` the failing field shows its error box.

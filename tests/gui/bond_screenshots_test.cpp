@@ -12,13 +12,6 @@ namespace {
 
 class BondScreenshots : public DesktopTest {
  protected:
-  void ChooseKind(int index) {
-    auto* kinds = qobject_cast<QComboBox*>(Widget(135));
-    ASSERT_NE(kinds, nullptr);
-    kinds->setCurrentIndex(index);
-    emit kinds->activated(index);
-    QTest::qWait(50);  // the posted module command rebuilds the form
-  }
   void FillBondOption() {
     Fill(124, "103");
     Fill(182, "100000");

@@ -15,15 +15,6 @@ namespace fd = commodity_future_dialog;
 namespace od = commodity_option_dialog;
 namespace ofd = future_option_dialog;
 
-// Chooses an "Art" entry as the user does; the main window rebuilds the form.
-void ChooseKind(QWidget* combo, int index) {
-  auto* box = qobject_cast<QComboBox*>(combo);
-  ASSERT_NE(box, nullptr);
-  box->setCurrentIndex(index);
-  emit box->activated(index);
-  QTest::qWait(50);
-}
-
 TEST_F(DesktopTest, ScreenshotsOfTheCommodityForms) {
   QtMessageBoxes boxes;
   Open(&boxes);
@@ -64,7 +55,7 @@ TEST_F(DesktopTest, ScreenshotsOfTheCommodityForms) {
   SavePicture(WindowPicture(*frame_), "commodity_option_absolute");
 
   // The future keeps what the option form held; "Neu" empties it.
-  ChooseKind(Widget(od::kKind), 1);
+  ChooseKind(1, od::kKind);
   ASSERT_EQ(state_.kind, 1);
   EXPECT_EQ(Edit(fd::kSpot)->text(), "380,0000");
   EXPECT_TRUE(FormDialog().Find(fd::kAbsolute)->IsChecked());
@@ -93,7 +84,7 @@ TEST_F(DesktopTest, ScreenshotsOfTheCommodityForms) {
 
   // The option on a commodity future, in the stock dialog.
   Fill(fd::kDeliveryDate, "01.03.1994");
-  ChooseKind(Widget(fd::kKind), 2);
+  ChooseKind(2, fd::kKind);
   ASSERT_EQ(state_.kind, 3);
   ASSERT_EQ(state_.module, 2);
   frame_->MenuAction(108)->trigger();

@@ -11,15 +11,6 @@ namespace {
 
 class CurrencyScreenshots : public DesktopTest {
  protected:
-  // Chooses an entry of the "Art" list as the user does, and waits for the rebuilt form.
-  void ChooseKind(int index) {
-    auto* combo = qobject_cast<QComboBox*>(Widget(135));
-    ASSERT_NE(combo, nullptr);
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-    QTest::qWait(50);
-  }
-
   // The market of the examples, in the fields the form has.
   void FillMarket() {
     const auto isField = [&](int id) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPainter>
@@ -55,12 +56,15 @@ class DesktopTest : public ::testing::Test {
 
   // The main window on the desktop; message boxes go to `messages` (recorded by default, since
   // a real box would wait for a user), the forms' cursor changes to `cursor` (recorded).
-  void Open(MessageBoxService* messages = nullptr, CursorService* cursor = nullptr) {
+  // The chart and comparison requests go to `analysis` (recorded by default).
+  void Open(MessageBoxService* messages = nullptr, CursorService* cursor = nullptr,
+            AnalysisService* analysis = nullptr) {
     MessageBoxService& boxes = messages ? *messages : platform_;
     frame_ = std::make_unique<QtFrame>(boxes);
     const PlatformServices services{frame_->Dialogs(), boxes, platform_,
                                     cursor ? *cursor : platform_};
-    window_ = std::make_unique<MainWindow>(ShellServices{*frame_, boxes, platform_, platform_},
+    window_ = std::make_unique<MainWindow>(ShellServices{*frame_, boxes, platform_, platform_,
+                                                         analysis ? *analysis : platform_},
                                            state_, InstrumentForms(services, state_), directory_);
     frame_->show();
     frame_->activateWindow();
@@ -90,6 +94,15 @@ class DesktopTest : public ::testing::Test {
     ClickInto(id);
     Edit(id)->selectAll();
     Type(text.isEmpty() ? QStringLiteral("\b") : text);
+  }
+  // Chooses an entry of the "Art" list and waits for the posted module command that builds the
+  // form of that kind.
+  void ChooseKind(int index, int comboId = 135) {
+    auto* kinds = qobject_cast<QComboBox*>(Widget(comboId));
+    ASSERT_NE(kinds, nullptr);
+    kinds->setCurrentIndex(index);
+    emit kinds->activated(index);
+    QTest::qWait(50);
   }
   void FillOption() {
     Fill(124, "100");

@@ -4,6 +4,7 @@
 #include "instruments/bond.h"
 #include "instruments/bond_option.h"
 #include "instruments/instrument.h"
+#include "mode_failure.h"
 #include "state/instrument_codes.h"
 
 namespace qvk {
@@ -37,14 +38,6 @@ InstrumentState BondState() {
   bond::kCalculationDate.Of(s) = DateToDayNumber(1, 3, 1993);
   bond::kMaturity.Of(s) = DateToDayNumber(15, 7, 2002);
   return s;
-}
-
-CalculationFailure Failure(const InstrumentDefinition& definition, const InstrumentState& state,
-                           std::uint8_t calcMode, double& result) {
-  CalculationFailure failure = CalculationFailure::None;
-  CalculationGuard::Run([&] { return CalculateMode(definition, state, calcMode); }, result,
-                        failure);
-  return failure;
 }
 
 TEST(BondDefinitions, AreInTheTableWithTheirModesModelsAndImportMasks) {

@@ -4,6 +4,7 @@
 #include "instruments/currency_future.h"
 #include "instruments/currency_option.h"
 #include "instruments/instrument.h"
+#include "mode_failure.h"
 #include "state/instrument_codes.h"
 
 namespace qvk {
@@ -25,15 +26,6 @@ InstrumentState OptionState(std::uint8_t model) {
   co::kExpiryDate.Of(s) = DateToDayNumber(28, 8, 1993);
   s.model = model;
   return s;
-}
-
-CalculationFailure Failure(const InstrumentDefinition& definition, const InstrumentState& state,
-                           std::uint8_t calcMode) {
-  double result = 0.0;
-  CalculationFailure failure = CalculationFailure::None;
-  CalculationGuard::Run([&] { return CalculateMode(definition, state, calcMode); }, result,
-                        failure);
-  return failure;
 }
 
 TEST(CurrencyDefinitions, AreInTheTableWithTheirModesModelsAndImportMasks) {

@@ -49,8 +49,9 @@ TEST(StockOptionDefinition, IsInTheTableWithItsModesModelsAndImportMask) {
   EXPECT_EQ(Stock().loadModel(ReferenceState(9)), so::kBinomial);
 }
 
-// Every definition of the table: each mode's result is an input, each implied mode has a
-// search range, and every input slot lies in the record.
+// Every definition of the table: each mode's result is an input (a kind that computes all its
+// modes at once keeps no result, and its results never overwrite an input), each implied mode
+// has a search range, and every input slot lies in the record.
 TEST(InstrumentTable, DefinitionsAreWhole) {
   for (const InstrumentDefinition* definition : AllInstruments()) {
     SCOPED_TRACE(definition->name);
@@ -59,7 +60,7 @@ TEST(InstrumentTable, DefinitionsAreWhole) {
     for (const ModeDefinition& mode : definition->modes) {
       bool isInput = false;
       for (const InputDefinition& input : definition->inputs) isInput |= input.slot == Slot(mode.result);
-      EXPECT_TRUE(isInput) << int(mode.calcMode);
+      EXPECT_EQ(isInput, !definition->computesAllModes) << int(mode.calcMode);
       if (mode.implied) {
         EXPECT_NE(definition->searchRange, nullptr);
       }

@@ -2,12 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/form_table.h"
 #include "shell_host.h"
+#include "state/instrument_codes.h"
 
 namespace qvk {
 namespace {
 
-class BondShellTest : public ShellTest {};
+class BondShellTest : public ShellTest {
+ protected:
+  // The "Art" list of the form on screen: the combo box whose first entry is an option.
+  int KindList() {
+    for (const ControlTemplate& control : platform_.LastDialog()->Template().controls) {
+      if (control.controlClass != ControlClass::ComboBox) continue;
+      const Control& combo = User()[control.id];
+      if (combo.ItemCount() > 0 && combo.ItemText(0).rfind("Option", 0) == 0) return control.id;
+    }
+    ADD_FAILURE() << "no kind list";
+    return 0;
+  }
+};
 
 TEST_F(BondShellTest, TheBondListLeadsToTheBondFormAndBack) {
   frame_.ChooseMenuItem(101);
@@ -47,13 +61,30 @@ TEST_F(BondShellTest, TheBondListLeadsToTheBondFormAndBack) {
   EXPECT_EQ(User()[118].Text(), "01.03.1993");
 }
 
-TEST_F(BondShellTest, AKindWhoseFormIsNotBuiltYetShowsTheBondOption) {
+// Every entry of the "Art" list of every module builds the form of its kind, which shows the
+// entry; on the bond settlement form the state keeps its kind.
+TEST_F(BondShellTest, EveryKindOfEveryModuleHasItsForm) {
+  for (const ModuleCode& module : kModules) {
+    SCOPED_TRACE(module.name);
+    frame_.ChooseMenuItem(module.command);
+    const int count = User()[KindList()].ItemCount();
+    EXPECT_GT(count, 1);
+    for (int item = 0; item < count; ++item) {
+      const std::string text = User()[KindList()].ItemText(item);
+      SCOPED_TRACE(text);
+      User().Choose(KindList(), text);
+      frame_.PumpPostedCommands();
+      EXPECT_EQ(platform_.LastDialog()->Template().name,
+                FormResourceName(module.module, state_.kind));
+      EXPECT_EQ(User()[KindList()].Text(), text);
+      EXPECT_EQ(state_.module, module.module);
+    }
+  }
   frame_.ChooseMenuItem(101);
   User().Choose(135, "Future-Abrechnung");
   frame_.PumpPostedCommands();
-  EXPECT_EQ(platform_.LastDialog()->Template().name, "QVK_RENTEN_OPTION");
-  EXPECT_EQ(state_.module, 1);
-  EXPECT_EQ(state_.kind, 0);
+  EXPECT_EQ(platform_.LastDialog()->Template().name, "QVK_RENTEN_FA");
+  EXPECT_EQ(state_.kind, 5);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "resources/dialog_templates.h"
 #include "shell/application.h"
 #include "shell/instance_lock.h"
+#include "storage/file_size_limit.h"
 #include "state/instrument_codes.h"
 
 namespace qvk {
@@ -113,7 +114,7 @@ class MainWindowTest : public ::testing::Test {
   }
 
   MainWindow& Open() {
-    window_ = std::make_unique<MainWindow>(ShellServices{frame_, platform_, platform_, platform_},
+    window_ = std::make_unique<MainWindow>(ShellServices{frame_, platform_, platform_, platform_, platform_},
                                            state_, Forms(), directory_);
     return *window_;
   }
@@ -155,10 +156,11 @@ TEST_F(MainWindowTest, MenuHoldsEveryItemAndDisablesWhatIsNotBuiltYet) {
       if (item.command != 0) commands.push_back(item.command);
     }
   }
-  EXPECT_EQ(popups, (std::vector<std::string>{"&Datei", "&Bearbeiten", "&Modul", "&Hilfe"}));
+  EXPECT_EQ(popups, (std::vector<std::string>{"&Datei", "&Bearbeiten", "&Modul", "&Analyse",
+                                                "&Hilfe"}));
   EXPECT_EQ(commands,
             (std::vector<int>{108, 105, 106, 107, 109, 104, 110, 800, 200, 201, 202, 203,
-                              204, 401, 100, 101, 102, 103, 300, 301, 302, 308, 303, 304, 307}));
+                              204, 401, 100, 101, 102, 103, 402, 403, 300, 301, 302, 308, 303, 304, 307}));
   for (int command : {110}) {
     EXPECT_FALSE(frame_.IsEnabled(command)) << command;
   }
@@ -375,6 +377,26 @@ TEST_F(MainWindowTest, DefaultsThatCannotBeWrittenAreReportedAtTheEnd) {
   EXPECT_EQ(platform_.Messages()[0].icon, MessageIcon::Information);
 }
 
+// On a full disk the end says so, and the next start still finds the last record written.
+TEST_F(MainWindowTest, DefaultsThatCannotBeWrittenKeepTheLastOnes) {
+  Open();
+  state_.iterations = 45;
+  window_.reset();
+  state_.Reset(150000);
+  Open();
+  state_.iterations = 20;
+  {
+    FileSizeLimit full(100);
+    window_.reset();
+  }
+  ASSERT_EQ(platform_.Messages().size(), 1u);
+  EXPECT_EQ(platform_.Messages()[0].text,
+            "Die Datei 'default.qvk' konnte zwar geöffnet, aber nicht geschrieben werden.");
+  state_.Reset(150000);
+  Open();
+  EXPECT_EQ(state_.iterations, 45);
+}
+
 // Opening a FIFO for reading or writing would wait for the other end forever.
 TEST_F(MainWindowTest, ADefaultsFileThatIsAFifoNeitherHangsTheStartNorTheEnd) {
   ASSERT_EQ(mkfifo((directory_ / "default.qvk").c_str(), 0600), 0);
@@ -425,7 +447,7 @@ TEST_F(MainWindowTest, SecondInstanceIsRefused) {
   std::filesystem::last_write_time(lockFile, longAgo);
 
   bool loopRan = false;
-  ApplicationSetup setup{{},         {frame_, platform_, platform_, platform_},
+  ApplicationSetup setup{{},         {frame_, platform_, platform_, platform_, platform_},
                          Forms(),    lockFile,
                          directory_, [&loopRan] { loopRan = true; },
                          {}};
@@ -443,7 +465,7 @@ TEST_F(MainWindowTest, SecondInstanceIsRefused) {
 
 TEST_F(MainWindowTest, ApplicationRunsTheLoopWhenAlone) {
   bool loopRan = false;
-  ApplicationSetup setup{{},         {frame_, platform_, platform_, platform_},
+  ApplicationSetup setup{{},         {frame_, platform_, platform_, platform_, platform_},
                          Forms(),    directory_ / "qvk.lock",
                          directory_, [&loopRan] { loopRan = true; },
                          {}};

@@ -93,7 +93,10 @@ TEST_F(DataFileTest, TitlesAreCutAndConvertedToTheFormTheFileHolds) {
   EXPECT_EQ(Content(paths_.dataFile)[4 + 30], longTitle[30]);
   EXPECT_EQ(Content(paths_.dataFile)[4 + 31], '\0');
 
-  for (const std::string_view title : {"", " BASF", " "}) {
+  // The field ends at a zero byte: what follows it is no part of the title.
+  EXPECT_EQ(StoredTitle(std::string("BASF\0Call", 9)), "BASF");
+  for (const std::string_view title : {std::string_view(""), std::string_view(" BASF"),
+                                       std::string_view(" "), std::string_view("\0BASF", 5)}) {
     EXPECT_EQ(SaveInstrument(paths_, title, stockOption_), DataFileOutcome::Ignored);
   }
   EXPECT_EQ(Titles(stockOption_).size(), std::size(cases));

@@ -11,12 +11,14 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "calculators/bond_arithmetic.h"
+#include "calculators/bond_future.h"
 #include "calculators/bond_option.h"
 #include "calculators/commodity.h"
 #include "calculators/currency.h"
@@ -33,6 +35,7 @@
 #include "resources/stock_option_ids.h"
 #include "resources/string_table.h"
 #include "windows/bond_future_option_window.h"
+#include "windows/bond_future_window.h"
 #include "windows/bond_option_window.h"
 #include "windows/bond_window.h"
 #include "windows/commodity_future_option_window.h"
@@ -57,6 +60,10 @@ struct ValuationRow {
   std::function<double()> direct;  // the calculator called directly
   // The direct sensitivities; empty where the row does not ask for them.
   std::function<void(Sensitivities&)> directSensitivities;
+  // A form whose Start computes every mode at once: the mode of the row's result field, and
+  // the result every valid Start shows (the hostile-input sweep looks at that one).
+  std::optional<std::uint8_t> calcMode;
+  int shownFieldId = 0;
 };
 
 // ---- Stock option
@@ -471,6 +478,160 @@ std::vector<ValuationRow> BondRows() {
   return rows;
 }
 
+// ---- Bond future, future on a notional bond, future settlement
+
+// An 8 % bond maturing 15.07.2002 at 103, valued on 01.03.1993 for delivery on 10.06.1993 at
+// 7 %; the notional bond pays 6 %. Modes by radio: 159 value, 161 rate, 160 price.
+constexpr std::pair<int, int> kBondFutureModes[] = {{159, 179}, {161, 173}, {160, 124}};
+
+// The calculators of one bond future kind.
+template <class Inputs>
+struct BondFutureCalculators {
+  double (*fairPrice)(const Inputs&);
+  double (*impliedRate)(const Inputs&);
+  double (*impliedPrice)(const Inputs&);
+  double (*sensitivities)(const Inputs&, Sensitivities&);
+};
+
+// A row for each mode of a bond future form: the radios clicked first, the texts typed (but
+// not into the mode's result field), the inputs of the direct calculation.
+template <class Inputs>
+void AddBondFutureRows(std::vector<ValuationRow>& rows, const std::string& name,
+                       FormConstructor make, const std::vector<int>& clicks,
+                       const std::vector<std::pair<int, std::string>>& texts, const Inputs& in,
+                       const BondFutureCalculators<Inputs>& calculators) {
+  for (const auto& [radio, resultField] : kBondFutureModes) {
+    ValuationRow row;
+    row.name = name + ", mode " + std::to_string(radio);
+    row.make = make;
+    row.resultFieldId = resultField;
+    row.decimals = resultField == 179 ? 2 : 4;
+    row.enter = [=, radio = radio, resultField = resultField](BasicFormHost& form) {
+      for (int id : clicks) form.user->Click(id);
+      form.user->Click(radio);
+      for (const auto& [id, text] : texts) {
+        if (id != resultField) form.Enter(id, text);
+      }
+      if (radio == 159) form.user->Click(157);
+    };
+    switch (radio) {
+      case 159:
+        row.direct = [=] { return calculators.fairPrice(in); };
+        row.directSensitivities = [=](Sensitivities& s) { calculators.sensitivities(in, s); };
+        break;
+      case 161: row.direct = [=] { return calculators.impliedRate(in) * 100; }; break;
+      default: row.direct = [=] { return calculators.impliedPrice(in) * 100; }; break;
+    }
+    rows.push_back(std::move(row));
+  }
+}
+
+std::vector<ValuationRow> BondFutureRows() {
+  std::vector<ValuationRow> rows;
+  for (int frequency : {0, 1}) {
+    BondFutureInputs in;
+    in.price = 1.03;
+    in.nominal = 100000.0;
+    in.coupon = 0.08;
+    in.rate = 0.07;
+    in.futureValue = 102500.0;
+    in.calcDate = DateToDayNumber(1, 3, 1993);
+    in.deliveryDate = DateToDayNumber(10, 6, 1993);
+    in.maturity = DateToDayNumber(15, 7, 2002);
+    in.frequency = static_cast<CouponFrequency>(frequency);
+    AddBondFutureRows(rows, "bond future, frequency " + std::to_string(frequency),
+                      &ConstructForm<BondFutureWindow>, {187 + frequency},
+                      {{124, "103"}, {181, "100000"}, {184, "8"}, {173, "7"}, {179, "102500"},
+                       {176, "15.07.2002"}, {118, "01.03.1993"}, {120, "10.06.1993"}},
+                      in,
+                      BondFutureCalculators<BondFutureInputs>{
+                          &BondFutureFairPrice, &BondFutureImpliedRate, &BondFutureImpliedPrice,
+                          &BondFutureSensitivities});
+  }
+  return rows;
+}
+
+// The exchange radios and the conversion factor mode each stands for.
+constexpr std::pair<int, ConversionFactorMode> kExchanges[] = {
+    {196, ConversionFactorMode::DtbBund},
+    {195, ConversionFactorMode::CbotTBond},
+    {197, ConversionFactorMode::LiffeGilts}};
+
+std::vector<ValuationRow> NotionalFutureRows() {
+  std::vector<ValuationRow> rows;
+  for (const auto& [exchangeRadio, mode] : kExchanges) {
+    NotionalFutureInputs in;
+    in.price = 1.03;
+    in.notionalCoupon = 0.06;
+    in.coupon = 0.08;
+    in.rate = 0.07;
+    in.futureValue = 90.0;
+    in.calcDate = DateToDayNumber(1, 3, 1993);
+    in.deliveryDate = DateToDayNumber(10, 6, 1993);
+    in.maturity = DateToDayNumber(15, 7, 2002);
+    in.frequency = CouponFrequency::SemiAnnual;
+    in.mode = mode;
+    AddBondFutureRows(rows, "notional future, exchange " + std::to_string(exchangeRadio),
+                      &ConstructForm<NotionalFutureWindow>, {188, exchangeRadio},
+                      {{124, "103"}, {184, "8"}, {173, "7"}, {179, "90"}, {176, "15.07.2002"},
+                       {118, "01.03.1993"}, {120, "10.06.1993"}},
+                      in,
+                      BondFutureCalculators<NotionalFutureInputs>{
+                          &NotionalFutureFairPrice, &NotionalFutureImpliedRate,
+                          &NotionalFutureImpliedPrice, &NotionalFutureSensitivities});
+  }
+  return rows;
+}
+
+// The three results of one Start: conversion factor (900), invoice (901), repo rate (902).
+std::vector<ValuationRow> SettlementRows() {
+  std::vector<ValuationRow> rows;
+  for (const auto& [exchangeRadio, mode] : kExchanges) {
+    FutureSettlementInputs in;
+    in.futurePrice = 0.9046;
+    in.nominal = 250000.0;
+    in.notionalCoupon = 0.06;
+    in.coupon = 0.08;
+    in.ctdPrice = 1.03;
+    in.calcDate = DateToDayNumber(1, 3, 1993);
+    in.deliveryDate = DateToDayNumber(10, 6, 1993);
+    in.maturity = DateToDayNumber(15, 7, 2002);
+    in.frequency = CouponFrequency::Annual;
+    in.mode = mode;
+    for (int result = 0; result < 3; ++result) {
+      ValuationRow row;
+      row.name = "future settlement, exchange " + std::to_string(exchangeRadio) + ", result " +
+                 std::to_string(900 + result);
+      row.make = &ConstructForm<FutureSettlementWindow>;
+      row.resultFieldId = 900 + result;
+      row.decimals = result == 0 ? 7 : 2;
+      row.calcMode = static_cast<std::uint8_t>(result);
+      row.shownFieldId = 900;
+      row.enter = [exchangeRadio = exchangeRadio](BasicFormHost& form) {
+        form.user->Click(exchangeRadio);
+        form.Enter(203, "90,46");
+        form.Enter(184, "8");
+        form.Enter(124, "103");
+        form.Enter(176, "15.07.2002");
+        form.Enter(120, "10.06.1993");
+        form.Enter(202, "01.03.1993");
+      };
+      switch (result) {
+        case 0:
+          row.direct = [=] {
+            return ConversionFactor(in.notionalCoupon, in.coupon, in.deliveryDate, in.maturity,
+                                    in.mode);
+          };
+          break;
+        case 1: row.direct = [=] { return InvoiceAmount(in); }; break;
+        default: row.direct = [=] { return ImpliedRepoRate(in) * 100; }; break;
+      }
+      rows.push_back(std::move(row));
+    }
+  }
+  return rows;
+}
+
 // ---- Currency options on the spot and on the forward rate, currency future
 
 // Kurs (or Terminkurs) 1,6925, Basis 1,70, 01.03.1993 to 28.08.1993, 9 % and 6 %, 12 %.
@@ -792,7 +953,8 @@ std::vector<ValuationRow> FutureOptionRows(const std::string& kind, FormConstruc
 
 std::vector<ValuationRow> AllRows() {
   std::vector<ValuationRow> rows = StockOptionRows();
-  for (auto more : {BondOptionRows(), BondRows(), CommodityFutureRows(), CommodityOptionRows(),
+  for (auto more : {BondOptionRows(), BondRows(), BondFutureRows(), NotionalFutureRows(),
+                     SettlementRows(), CommodityFutureRows(), CommodityOptionRows(),
                      CurrencyRows(), StockFutureRows(),
                      FutureOptionRows("option on a stock future",
                                       &ConstructForm<StockFutureOptionWindow>),
@@ -831,7 +993,8 @@ TEST(ValuationTable, TheLayerEqualsTheCalculatorAndTheFormShowsItRounded) {
     ASSERT_NE(definition, nullptr);
     double layered = 0.0;
     ASSERT_TRUE(CalculationGuard::Run(
-        [&] { return CalculateMode(*definition, form.state, form.state.calcMode); }, layered));
+        [&] { return CalculateMode(*definition, form.state, row.calcMode.value_or(form.state.calcMode)); },
+        layered));
     EXPECT_TRUE(SameBits(layered, direct)) << layered << " " << direct;
     EXPECT_EQ(form.Text(row.resultFieldId), FormatReal(direct, row.decimals));
 
@@ -854,7 +1017,8 @@ TEST(ValuationTable, EveryModeAndModelOfEveryKindHasARow) {
     row.enter(form);
     form.Start();
     const FormDescription& description = form.form->Description();
-    covered.insert({description.module, description.kind, form.state.calcMode, form.state.model});
+    covered.insert({description.module, description.kind, row.calcMode.value_or(form.state.calcMode),
+                    form.state.model});
   }
   for (const InstrumentDefinition* definition : AllInstruments()) {
     for (const ModeDefinition& mode : definition->modes) {
@@ -940,6 +1104,7 @@ TEST(HostileInput, EveryFieldOfEveryFormEndsInAMessageOrAFiniteResult) {
   std::map<std::string, Counts> counts;  // by dialog
   std::set<std::tuple<FormConstructor, int, int, std::vector<int>>> done;
   for (const ValuationRow& row : AllRows()) {
+    const int shown = row.shownFieldId != 0 ? row.shownFieldId : row.resultFieldId;
     std::vector<int> fields;
     std::string dialog;
     {
@@ -947,7 +1112,7 @@ TEST(HostileInput, EveryFieldOfEveryFormEndsInAMessageOrAFiniteResult) {
       row.enter(form);
       fields = ReachableInputs(form);
       dialog = form.form->Description().dialog.name;
-      if (!done.insert({row.make, row.resultFieldId, form.state.model, fields}).second) continue;
+      if (!done.insert({row.make, shown, form.state.model, fields}).second) continue;
     }
     SCOPED_TRACE(row.name);
     for (int id : fields) {
@@ -975,7 +1140,7 @@ TEST(HostileInput, EveryFieldOfEveryFormEndsInAMessageOrAFiniteResult) {
             EXPECT_TRUE(form[focused].IsEnabled() && form[focused].IsVisible()) << focused;
           } else {
             ++count.results;
-            EXPECT_TRUE(IsFiniteText(form.Text(row.resultFieldId))) << form.Text(row.resultFieldId);
+            EXPECT_TRUE(IsFiniteText(form.Text(shown))) << form.Text(shown);
             for (int k = 0; k < 6; ++k) {
               const int value = kFirstSensitivityValueId + k;
               if (form.user->Dialog().Find(value) != nullptr && form[value].IsVisible()) {
@@ -987,7 +1152,7 @@ TEST(HostileInput, EveryFieldOfEveryFormEndsInAMessageOrAFiniteResult) {
           Put(form, id, valid, false);
           form.Start();
           EXPECT_TRUE(form.Messages().empty()) << form.Messages().front().text;
-          EXPECT_TRUE(IsFiniteText(form.Text(row.resultFieldId))) << form.Text(row.resultFieldId);
+          EXPECT_TRUE(IsFiniteText(form.Text(shown))) << form.Text(shown);
         }
       }
     }
