@@ -14,6 +14,7 @@ constexpr MenuItemTemplate kFileItems[] = {
     {109, "&Löschen...\t Shift+L"},
     {104, "&Umbenennen...\t Shift+U"},
     {110, "&Importieren...\t Shift+I"},
+    {kExportCommand, "&Exportieren..."},
     {0, ""},
     {800, "&Beenden\t  Alt+F4"},
 };

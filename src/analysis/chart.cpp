@@ -51,6 +51,20 @@ std::optional<DateSlot> TermDate(const InstrumentDefinition& definition,
   return term;
 }
 
+// A field message names one quantity throughout the program ("Zins" is message 8 in every
+// kind): the unit of the input with the message that some kind's implied mode solves for.
+std::optional<Unit> UnitOfMessage(int messageId) {
+  for (const InstrumentDefinition* other : AllInstruments()) {
+    for (const InputDefinition& input : other->inputs) {
+      if (input.messageId != messageId || input.slot.type != Slot::Type::Real) continue;
+      for (const ModeDefinition& mode : other->modes) {
+        if (mode.implied && mode.result == RealSlot{input.slot.index}) return mode.unit;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 std::string Number(double x, char32_t decimalSeparator) {
   char text[40];
   std::snprintf(text, sizeof text, "%.12g", x);
@@ -89,6 +103,7 @@ std::vector<ChartInput> ChartInputs(const InstrumentDefinition& definition,
         chartInput.unit = mode.unit;
       }
     }
+    if (!chartInput.unit) chartInput.unit = UnitOfMessage(input.messageId);
     inputs.push_back(chartInput);
   }
   if (const std::optional<DateSlot> term = TermDate(definition, state)) {

@@ -23,7 +23,9 @@ struct ChartInput {
   DateSlot term;      // Type::DaysToTerm: the date the days run to
   int messageId = 0;  // the field message of the input (its name is in it); 0 for the days
   std::string modeName;  // the implied mode that solves for the input, if any
-  std::optional<Unit> unit;  // known where a mode solves for the input
+  // Known where an implied mode solves for the input, in this kind or, for the same field
+  // message, in another.
+  std::optional<Unit> unit;
 };
 
 // The inputs of the state a chart can vary, in the order of the kind's inputs, then the days

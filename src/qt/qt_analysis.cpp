@@ -139,7 +139,7 @@ QtChartWindow::QtChartWindow(const AnalysisSubject& subject, MessageBoxService& 
       quantities_(ChartQuantities(*subject.definition)),
       models_(ChartModels(*subject.definition, subject.state)) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Grafik - %1").arg(Text(subject.title)));
+  setWindowTitle(QStringLiteral("Grafik - %1 - %2").arg(Text(subject.definition->name), Text(subject.title)));
   setFont(DialogFont());
   const InstrumentDefinition& definition = *subject.definition;
 
@@ -150,7 +150,9 @@ QtChartWindow::QtChartWindow(const AnalysisSubject& subject, MessageBoxService& 
   inputBox_ = new QComboBox;
   for (const std::string& name : subject.inputNames) inputBox_->addItem(Text(name));
   lowEdit_ = new QLineEdit;
+  lowEdit_->setObjectName(QStringLiteral("low"));
   highEdit_ = new QLineEdit;
+  highEdit_->setObjectName(QStringLiteral("high"));
   pointsBox_ = new QSpinBox;
   pointsBox_->setRange(2, 2000);
   pointsBox_->setValue(200);
@@ -458,7 +460,8 @@ void QtChartWindow::ExportCsv() {
 QtModelComparisonWindow::QtModelComparisonWindow(const AnalysisSubject& subject, QWidget* parent)
     : QWidget(parent, Qt::Window), rows_(CompareModels(*subject.definition, subject.state)) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Modellvergleich - %1").arg(Text(subject.title)));
+  setWindowTitle(QStringLiteral("Modellvergleich - %1 - %2")
+                     .arg(Text(subject.definition->name), Text(subject.title)));
   setFont(DialogFont());
   const InstrumentDefinition& definition = *subject.definition;
   const bool sensitivities = definition.sensitivities != nullptr;

@@ -11,6 +11,7 @@
 #include "resources/string_table.h"
 #include "shell/file_commands.h"
 #include "shell/form_table.h"
+#include "shell/import_commands.h"
 #include "storage/instrument_record.h"
 
 namespace qvk {
@@ -25,8 +26,6 @@ constexpr int kOutOfMemoryString = 87;
 constexpr int kLowMemoryString = 112;
 constexpr int kInternalErrorString = 121;
 
-// The import command, present in the menu but not available yet.
-constexpr int kUnavailableCommands[] = {110};
 
 struct MenuHelpEntry {
   int command;
@@ -36,7 +35,9 @@ struct MenuHelpEntry {
 constexpr MenuHelpEntry kMenuHelp[] = {
     {108, 105}, {105, 110}, {106, 115}, {107, 120}, {109, 125}, {104, 130}, {110, 132}, {800, 135},
     {100, 175}, {101, 180}, {102, 185}, {103, 190}, {200, 145}, {201, 150}, {202, 155}, {203, 160},
-    {204, 165}, {kCopyResultCommand, 970}, {kChartCommand, 980}, {kModelComparisonCommand, 990}, {300, 205}, {301, 210}, {302, 215}, {308, 220}, {303, 225}, {304, 230}, {307, 240},
+    {204, 165}, {kCopyResultCommand, 970}, {kExportCommand, 960}, {kChartCommand, 980},
+    {kModelComparisonCommand, 990}, {300, 205}, {301, 210}, {302, 215}, {308, 220}, {303, 225},
+    {304, 230}, {307, 240},
 };
 
 std::string_view StringText(int id) {
@@ -74,10 +75,6 @@ bool IsModuleAvailable(std::uint8_t module) {
 }
 
 bool IsCommandAvailable(int command) {
-  if (std::find(std::begin(kUnavailableCommands), std::end(kUnavailableCommands), command) !=
-      std::end(kUnavailableCommands)) {
-    return false;
-  }
   const int module = CommandModule(command);
   return module < 0 || IsModuleAvailable(static_cast<std::uint8_t>(module));
 }
@@ -166,6 +163,7 @@ bool MainWindow::BuildForm(bool keepValues) {
     form_ = forms_(name, state_.module, *this);
     SetCaption(ModuleCaptionPrefix(state_.module));
     if (form_ && !form_->CreateDialogWindow()) form_.reset();
+    services_.frame.EnableMenuItem(kExportCommand, CanExportKind(state_));
   } catch (const std::bad_alloc&) {
     // Nothing can be relied on any more: say so and end the program.
     form_.reset();
@@ -301,7 +299,7 @@ void MainWindow::OnFrameCommand(int command) {
       ShowAboutBox();
       break;
     default:
-      RunFileCommand(*this, command);
+      if (!RunImportExportCommand(*this, command)) RunFileCommand(*this, command);
       break;
   }
 }

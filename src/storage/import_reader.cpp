@@ -249,17 +249,19 @@ ImportError StoreField(std::uint8_t code, std::string_view text, ImportLine& lin
   return ImportError::None;
 }
 
+// A model by its German name, or by its code (which a form that does not offer it replaces by
+// its default when it loads the record).
 std::optional<std::uint8_t> ModelOf(const InstrumentDefinition& definition, std::string_view text) {
   for (const ModelDefinition& model : definition.models) {
     if (EqualNoCase(model.name, text)) return model.code;
   }
   int code = -1;
   const auto result = std::from_chars(text.data(), text.data() + text.size(), code);
-  if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
-  for (const ModelDefinition& model : definition.models) {
-    if (model.code == code) return model.code;
+  if (result.ec != std::errc() || result.ptr != text.data() + text.size() || code < 0 ||
+      code > 255) {
+    return std::nullopt;
   }
-  return std::nullopt;
+  return static_cast<std::uint8_t>(code);
 }
 
 std::optional<int> IntegerOf(std::string_view text) {
@@ -410,8 +412,12 @@ std::string ExportFieldText(std::uint8_t code, const InstrumentState& state,
     return DateText(DateOfCode(code - kFirstDateCode).Of(state));
   }
   if (code >= kFirstRealCode && code < kFirstRealCode + 18) {
-    const double value = state.reals[static_cast<std::size_t>(code - kFirstRealCode)];
-    if (value == kEmptyReal || value == kInvalidReal || !std::isfinite(value)) {
+    const int index = code - kFirstRealCode;
+    const double value = state.reals[static_cast<std::size_t>(index)];
+    // The quantity the record's mode computes is written as not given, so that the import
+    // finds the mode again (its value is a result, computed anew).
+    const bool result = ModeOfMissingReal(index) == std::optional<std::uint8_t>(state.calcMode);
+    if (result || value == kEmptyReal || value == kInvalidReal || !std::isfinite(value)) {
       return std::string(kNotGiven);
     }
     return RealText(value);
@@ -423,7 +429,7 @@ std::vector<std::string> ExportTrailingTexts(const InstrumentDefinition& definit
                                              const InstrumentState& state) {
   std::vector<std::string> texts;
   texts.push_back(DateText(state.calculationDate));
-  std::string model(kNotGiven);
+  std::string model = std::to_string(state.model);
   for (const ModelDefinition& entry : definition.models) {
     if (entry.code == state.model) model = entry.name;
   }

@@ -167,7 +167,8 @@ bool HasCarryModeColumn(const InstrumentDefinition& definition);
 // The text of a mask column as the export writes it, so that the reader takes back the same
 // value: letters for the letter fields, "X" for a value not given, reals in their shortest
 // exact form with the locale's decimal separator, dates as "dd.mm.yyyy". The title column
-// (code 70) gives `title`.
+// (code 70) gives `title`. The real the state's calcMode computes (63 for mode 0, 59 for mode
+// 1, ... as the reader derives the mode) is written "X", so that the mode comes back.
 std::string ExportFieldText(std::uint8_t code, const InstrumentState& state,
                             std::string_view title);
 // The trailing columns of the export for the kind: calculation date, model name, binomial

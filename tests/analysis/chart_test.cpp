@@ -85,6 +85,10 @@ TEST(ChartInputs, ComeFromTheDefinitionsInputsAndTerm) {
   EXPECT_EQ(stock.back().type, ChartInput::Type::DaysToTerm);
   EXPECT_EQ(stock.back().term, so::kExpiryDate);
   EXPECT_EQ(InputOf(stock, so::kVolatility).unit, Unit::Percent);
+  // No mode of the option solves for the rate; the future's implied rate says it is percent.
+  EXPECT_EQ(InputOf(stock, so::kRate).unit, Unit::Percent);
+  EXPECT_EQ(InputOf(stock, so::kSpot).unit, Unit::Amount);
+  EXPECT_FALSE(InputOf(stock, so::kStrike).unit);
   EXPECT_EQ(InputValue(stock.back(), StockPut()), 365.0);
 
   const std::vector<ChartInput> bondInputs = ChartInputs(bond::Definition(), Bond());

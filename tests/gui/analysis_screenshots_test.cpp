@@ -58,6 +58,18 @@ TEST_F(AnalysisScreenshots, TheStockOptionChartAndComparison) {
   ASSERT_TRUE(chart.Draw());
   QTest::qWait(100);
   SavePicture(WindowPicture(chart), "chart_stock_vega_against_volatility");
+
+  // A range that is no number: a message, and the window stays usable.
+  auto* low = chart.findChild<QLineEdit*>(QStringLiteral("low"));
+  ASSERT_NE(low, nullptr);
+  low->setText(QStringLiteral("abc"));
+  EXPECT_FALSE(chart.Draw());
+  ASSERT_EQ(platform_.Messages().size(), 1u);
+  EXPECT_EQ(platform_.Messages()[0].text,
+            "Der Bereich ist ungültig. Geben Sie bitte für Von und Bis gültige Zahlen ein.");
+  low->setText(QStringLiteral("10"));
+  EXPECT_TRUE(chart.Draw());
+  EXPECT_EQ(chart.Points().front().x, 10.0);
   chart.close();
   frame_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));

@@ -43,7 +43,7 @@ TEST_F(AnalysisCommandsTest, ValidInputsGoToTheChartAndTheComparisonByMenuAndAcc
   EXPECT_EQ(stock_option::kVolatility.Of(subject.state), 25.0);
   EXPECT_EQ(subject.state.calcMode, stock_option::kTheoreticalValue);
   EXPECT_EQ(subject.inputNames,
-            (std::vector<std::string>{"Aktienkurs", "Basispreis", "Zins", "Volatilität (%)",
+            (std::vector<std::string>{"Aktienkurs", "Basispreis", "Zins (%)", "Volatilität (%)",
                                       "Restlaufzeit (Tage)"}));
   // Nothing on the form changed: no result is shown.
   EXPECT_EQ(platform_.LastDialog()->Find(stock_option_dialog::kValue)->Text(), "");

@@ -23,20 +23,11 @@ constexpr std::string_view kStockHeader = "Modul=Aktien\nArt=Option\nVersion=1\n
 constexpr std::string_view kStockLine =
     "BASF Call;C;E;X;95;24.12.2027;5;25;X;100,5;1,5;X;X;X;X;01.06.2027;H";
 
-class ImportTest : public StorageTest {
+class ImportTest : public GermanStorageTest {
  protected:
   void SetUp() override {
-    StorageTest::SetUp();
-    const LocaleSettings german{",", ".", "dd.MM.yyyy"};
-    FixToday(DateToDayNumber(24, 12, 2026));
-    InitCalendar(german, Today());
-    InitNumberText(german);
+    GermanStorageTest::SetUp();
     start_.Reset(Today());
-  }
-  void TearDown() override {
-    FixToday(kNoDate);
-    InitNumberText(LocaleSettings{});
-    StorageTest::TearDown();
   }
 
   // Every line of the text, the reader going on after bad ones.

@@ -43,6 +43,8 @@ class HeadlessControl final : public Control {
   std::string ItemText(int index) const override;
   int SelectedIndex() const override { return selected_; }
   void SetSelectedIndex(int index) override;
+  void SetItemColour(int index, std::optional<Colour> colour) override;
+  std::optional<Colour> ItemColour(int index) const override;
   void ShowDropDown(bool open) override;
   bool IsDroppedDown() const override { return droppedDown_; }
   ScrollRange Range() const override { return range_; }
@@ -76,6 +78,7 @@ class HeadlessControl final : public Control {
   bool visible_ = true;
   bool checked_ = false;
   std::vector<std::string> items_;
+  std::vector<std::optional<Colour>> itemColours_;
   int selected_ = -1;
   bool droppedDown_ = false;
   ScrollRange range_{0, 100};
