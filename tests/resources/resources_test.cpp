@@ -92,7 +92,7 @@ TEST(DialogTemplates, TheCurrencyFormsHaveTheirControls) {
 
 TEST(DialogTemplates, TheStockOptionFormHasItsControls) {
   const DialogTemplate& dialog = kStockOptionDialog;
-  EXPECT_EQ(dialog.width, 312);  // room for fields of 14 characters and the day count
+  EXPECT_EQ(dialog.width, 324);  // room for fields of 14 characters and the day count
   EXPECT_EQ(dialog.height, 207);
   EXPECT_EQ(dialog.caption, "KELDAN : Zandorix : AKTIEN");
   const struct {
