@@ -1,9 +1,11 @@
-// Cost of valuing a stock option state through the instruments layer (checks of the day
+// Cost of valuing a stock option state (and the bond future kinds) through the instruments layer (checks of the day
 // numbers, the calculator's inputs from the record, the model's operation) against the
 // calculator called alone with inputs built beforehand.
 
 #include <benchmark/benchmark.h>
 
+#include "instruments/bond_future.h"
+#include "instruments/future_settlement.h"
 #include "instruments/instrument.h"
 #include "instruments/stock_option.h"
 
@@ -69,6 +71,69 @@ void BM_StockSensitivitiesCalculatorAlone(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StockSensitivitiesCalculatorAlone)->ArgName("model")->Arg(0)->Arg(1);
+
+// ---- Bond futures
+
+namespace fs = future_settlement;
+namespace bf = bond_future;
+
+// An 8 % bond at 103 maturing the argument's years after 01.03.1993, delivered on 10.06.1993,
+// quarterly coupons; as the cheapest to deliver into a 6 % contract for the settlement.
+InstrumentState SettlementState(int years) {
+  InstrumentState s;
+  s.Reset(DateToDayNumber(24, 12, 2026));
+  fs::kFuturePrice.Of(s) = 90.46;
+  fs::kNominal.Of(s) = 250000.0;
+  fs::kNotionalCoupon.Of(s) = 6.0;
+  fs::kCtdCoupon.Of(s) = 8.0;
+  fs::kCtdPrice.Of(s) = 103.0;
+  fs::kCalculationDate.Of(s) = DateToDayNumber(1, 3, 1993);
+  fs::kDeliveryDate.Of(s) = DateToDayNumber(10, 6, 1993);
+  fs::kMaturity.Of(s) = DateToDayNumber(15, 7, 1993 + years);
+  s.Flag(8) = 2;
+  return s;
+}
+
+// One Start of the settlement form: the three modes in turn.
+void BM_SettlementThroughTheLayer(benchmark::State& state) {
+  InstrumentState s = SettlementState(static_cast<int>(state.range(0)));
+  s.module = 1;
+  s.kind = 5;
+  const InstrumentDefinition& definition = *FindInstrument(s.module, s.kind);
+  for (auto _ : state) {
+    for (const ModeDefinition& mode : definition.modes) {
+      benchmark::DoNotOptimize(CalculateMode(definition, s, mode.calcMode));
+    }
+  }
+}
+BENCHMARK(BM_SettlementThroughTheLayer)->ArgName("years")->Arg(10)->Arg(250);
+
+void BM_SettlementCalculatorsAlone(benchmark::State& state) {
+  const FutureSettlementInputs in =
+      fs::CalculatorInputs(SettlementState(static_cast<int>(state.range(0))));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        ConversionFactor(in.notionalCoupon, in.coupon, in.deliveryDate, in.maturity, in.mode));
+    benchmark::DoNotOptimize(InvoiceAmount(in));
+    benchmark::DoNotOptimize(ImpliedRepoRate(in));
+  }
+}
+BENCHMARK(BM_SettlementCalculatorsAlone)->ArgName("years")->Arg(10)->Arg(250);
+
+// The implied rate of the bond future (25 Newton steps over the coupons to delivery) with the
+// no-solution look at the end of its interval.
+void BM_BondFutureImpliedRateThroughTheLayer(benchmark::State& state) {
+  InstrumentState s = SettlementState(static_cast<int>(state.range(0)));
+  s.module = 1;
+  s.kind = 1;
+  bf::kPrice.Of(s) = 103.0;
+  bf::kNominal.Of(s) = 100000.0;
+  bf::kCoupon.Of(s) = 8.0;
+  bf::kFutureValue.Of(s) = 102500.0;
+  const InstrumentDefinition& definition = *FindInstrument(s.module, s.kind);
+  for (auto _ : state) benchmark::DoNotOptimize(CalculateMode(definition, s, bf::kImpliedRate));
+}
+BENCHMARK(BM_BondFutureImpliedRateThroughTheLayer)->ArgName("years")->Arg(10)->Arg(250);
 
 }  // namespace
 }  // namespace qvk

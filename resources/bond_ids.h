@@ -11,6 +11,7 @@ inline constexpr int kCoupon = 184;
 inline constexpr int kCouponPercent = 125;
 inline constexpr int kMaturityLabel = 175;
 inline constexpr int kMaturity = 176;
+inline constexpr int kDaysToMaturity = 240;  // the days from the calculation date to maturity
 inline constexpr int kCalculationDateLabel = 113;
 inline constexpr int kCalculationDate = 118;
 inline constexpr int kYieldLabel = 119;  // also the caption of the implied yield

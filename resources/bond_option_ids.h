@@ -24,6 +24,7 @@ inline constexpr int kCalculationDateLabel = 113;
 inline constexpr int kCalculationDate = 118;
 inline constexpr int kExpiryDateLabel = 115;
 inline constexpr int kExpiryDate = 120;
+inline constexpr int kDaysToExpiry = 240;  // the days from the calculation date to expiry
 inline constexpr int kRateLabel = 119;
 inline constexpr int kRate = 173;
 inline constexpr int kRatePercent = 128;

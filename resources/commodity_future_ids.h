@@ -13,6 +13,7 @@ inline constexpr int kCalculationDateLabel = 128;
 inline constexpr int kCalculationDate = 103;
 inline constexpr int kDeliveryDateLabel = 129;
 inline constexpr int kDeliveryDate = 104;
+inline constexpr int kDaysToDelivery = 240;  // the days from the calculation date to delivery
 inline constexpr int kRateLabel = 110;
 inline constexpr int kRate = 105;
 inline constexpr int kRatePercent = 132;
@@ -40,7 +41,7 @@ inline constexpr int kSensitivitiesSecondLine = 118;  // "kennzahlen"
 inline constexpr int kStart = 500;
 
 // Widths of the carry fields in dialog units: beside their "%" captions, and over them.
-inline constexpr int kRelativeCarryWidth = 54;
-inline constexpr int kAbsoluteCarryWidth = 69;
+inline constexpr int kRelativeCarryWidth = 62;
+inline constexpr int kAbsoluteCarryWidth = 72;
 
 }  // namespace qvk::commodity_future_dialog

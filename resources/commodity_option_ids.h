@@ -15,6 +15,7 @@ inline constexpr int kCalculationDateLabel = 176;
 inline constexpr int kCalculationDate = 170;
 inline constexpr int kExpiryDateLabel = 177;
 inline constexpr int kExpiryDate = 171;
+inline constexpr int kDaysToExpiry = 240;  // the days from the calculation date to expiry
 inline constexpr int kRateLabel = 178;
 inline constexpr int kRate = 172;
 inline constexpr int kRatePercent = 194;
@@ -51,7 +52,7 @@ inline constexpr int kModel = 156;
 inline constexpr int kStart = 500;
 
 // Widths of the carry fields in dialog units: beside their "%" captions, and over them.
-inline constexpr int kRelativeCarryWidth = 54;
-inline constexpr int kAbsoluteCarryWidth = 70;
+inline constexpr int kRelativeCarryWidth = 62;
+inline constexpr int kAbsoluteCarryWidth = 72;
 
 }  // namespace qvk::commodity_option_dialog

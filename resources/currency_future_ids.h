@@ -13,6 +13,7 @@ inline constexpr int kCalculationDateLabel = 113;
 inline constexpr int kCalculationDate = 118;
 inline constexpr int kDeliveryDateLabel = 115;
 inline constexpr int kDeliveryDate = 120;
+inline constexpr int kDaysToDelivery = 240;  // the days from the calculation date to delivery
 inline constexpr int kDomesticRateLabel = 119;  // also the caption of the implied rate
 inline constexpr int kDomesticRate = 122;
 inline constexpr int kDomesticRatePercent = 158;

@@ -15,6 +15,7 @@ inline constexpr int kCalculationDateLabel = 113;
 inline constexpr int kCalculationDate = 118;
 inline constexpr int kExpiryDateLabel = 115;
 inline constexpr int kExpiryDate = 120;
+inline constexpr int kDaysToExpiry = 240;  // the days from the calculation date to expiry
 inline constexpr int kDomesticRateLabel = 119;
 inline constexpr int kDomesticRate = 122;
 inline constexpr int kDomesticRatePercent = 156;

@@ -20,28 +20,29 @@ struct CurrencyOptionTexts {
   std::string_view impliedUnderlying;  // mode radio 112
 };
 
-inline constexpr int kCurrencyOptionWidth = 326;
+inline constexpr int kCurrencyOptionWidth = 290 + kSensitivityColumnWidth;
 
 template <bool kForeignRate>
 constexpr auto CurrencyOptionControls(const CurrencyOptionTexts& texts) {
   namespace ids = currency_option_dialog;
-  constexpr std::size_t kCount = kForeignRate ? 46 : 43;
+  constexpr std::size_t kCount = kForeignRate ? 47 : 44;
   std::array<ControlTemplate, kCount> controls{};
   std::size_t n = 0;
   int y = 6;
   const auto row = [&](int captionId, std::string_view caption, int fieldId, int percentId) {
-    controls[n++] = Label(captionId, caption, {6, y, 76, 8});
-    controls[n++] = Field(fieldId, {84, y - 2, 54, 12});
-    if (percentId != 0) controls[n++] = Label(percentId, "%", {140, y, 8, 8});
+    controls[n++] = Label(captionId, caption, {6, y, 72, 8});
+    controls[n++] = Field(fieldId, {80, y - 2, 62, 12});
+    if (percentId != 0) controls[n++] = Label(percentId, "%", {144, y, 8, 8});
     y += 14;
   };
-  controls[n++] = Label(ids::kKindLabel, "Art", {6, y, 76, 8});
-  controls[n++] = Combo(ids::kKind, {84, y - 2, 96, 12});
+  controls[n++] = Label(ids::kKindLabel, "Art", {6, y, 72, 8});
+  controls[n++] = Combo(ids::kKind, {80, y - 2, 96, 12});
   y += 16;
   row(ids::kUnderlyingLabel, texts.underlying, ids::kUnderlying, 0);
   row(ids::kStrikeLabel, "Basis", ids::kStrike, 0);
   row(ids::kCalculationDateLabel, "Ber.datum", ids::kCalculationDate, 0);
   row(ids::kExpiryDateLabel, "Verfalldatum", ids::kExpiryDate, 0);
+  controls[n++] = Label(ids::kDaysToExpiry, "", {144, y - 14, 38, 8});
   row(ids::kDomesticRateLabel, "inländischer Zins", ids::kDomesticRate, ids::kDomesticRatePercent);
   if (kForeignRate) {
     row(ids::kForeignRateLabel, "ausländischer Zins", ids::kForeignRate, ids::kForeignRatePercent);
@@ -49,23 +50,23 @@ constexpr auto CurrencyOptionControls(const CurrencyOptionTexts& texts) {
   row(ids::kVolatilityLabel, "Devisenkursvolatilität", ids::kVolatility, ids::kVolatilityPercent);
   row(ids::kValueLabel, texts.value, ids::kValue, 0);
 
-  controls[n++] = Frame(ids::kOptionTypeGroup, "Optionstyp", {154, 20, 96, 46});
-  controls[n++] = FirstRadio(ids::kCall, "Call", {160, 30, 36, 10});
-  controls[n++] = NextRadio(ids::kPut, "Put", {202, 30, 36, 10});
-  controls[n++] = FirstRadio(ids::kAmerican, "amerikanisch", {160, 42, 84, 10});
-  controls[n++] = NextRadio(ids::kEuropean, "europäisch", {160, 53, 84, 10});
-  controls[n++] = Frame(ids::kCalculationGroup, "Berechnung", {154, 70, 96, 46});
-  controls[n++] = FirstRadio(ids::kTheoreticalValueMode, "Theoretischer Wert", {160, 80, 88, 10});
-  controls[n++] = NextRadio(ids::kImpliedUnderlyingMode, texts.impliedUnderlying, {160, 91, 88, 10});
-  controls[n++] = NextRadio(ids::kImpliedVolatilityMode, "Implizite Volatilität", {160, 102, 88, 10});
-  controls[n++] = Check(ids::kSensitivities, "Sensitivitätskennzahlen", {154, 120, 96, 10});
+  controls[n++] = Frame(ids::kOptionTypeGroup, "Optionstyp", {186, 20, 96, 46});
+  controls[n++] = FirstRadio(ids::kCall, "Call", {192, 30, 36, 10});
+  controls[n++] = NextRadio(ids::kPut, "Put", {234, 30, 36, 10});
+  controls[n++] = FirstRadio(ids::kAmerican, "amerikanisch", {192, 42, 84, 10});
+  controls[n++] = NextRadio(ids::kEuropean, "europäisch", {192, 53, 84, 10});
+  controls[n++] = Frame(ids::kCalculationGroup, "Berechnung", {186, 70, 96, 46});
+  controls[n++] = FirstRadio(ids::kTheoreticalValueMode, "Theoretischer Wert", {192, 80, 88, 10});
+  controls[n++] = NextRadio(ids::kImpliedUnderlyingMode, texts.impliedUnderlying, {192, 91, 88, 10});
+  controls[n++] = NextRadio(ids::kImpliedVolatilityMode, "Implizite Volatilität", {192, 102, 88, 10});
+  controls[n++] = Check(ids::kSensitivities, "Sensitivitätskennzahlen", {186, 120, 96, 10});
 
   const int bottom = y < 136 ? 142 : y + 6;
   controls[n++] = Label(ids::kModelLabel, "Modell", {6, bottom, 40, 8});
-  controls[n++] = Combo(ids::kModel, {48, bottom - 2, 156, 12});
-  controls[n++] = Button(ids::kStart, "Start", {210, bottom - 5, 40, 18}, kStyleDefaultButton);
+  controls[n++] = Combo(ids::kModel, {48, bottom - 2, 188, 12});
+  controls[n++] = Button(ids::kStart, "Start", {242, bottom - 5, 40, 18}, kStyleDefaultButton);
 
-  for (const ControlTemplate& c : SensitivityColumn(258)) controls[n++] = c;
+  for (const ControlTemplate& c : SensitivityColumn(290)) controls[n++] = c;
   return controls;
 }
 

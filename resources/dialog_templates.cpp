@@ -11,7 +11,7 @@ const DialogTemplate* FindDialogTemplate(std::string_view name) {
       &kBondOptionDialog,      &kBondDialog, &kBondFutureOptionDialog,
       &kBondFutureDialog,      &kNotionalFutureDialog, &kFutureSettlementDialog,
       &kOpenDialog,            &kSaveDialog,            &kDeleteDialog,
-      &kRenameListDialog,      &kRenameTitleDialog,
+      &kRenameListDialog,      &kRenameTitleDialog,     &kImportPreviewDialog,
   };
   for (const DialogTemplate* dialogTemplate : kTemplates) {
     if (dialogTemplate->name == name) return dialogTemplate;

@@ -39,5 +39,7 @@ extern const DialogTemplate kSaveDialog;         // "QVK_DATEI_SICHERN"
 extern const DialogTemplate kDeleteDialog;       // "QVK_DATEI_LOESCHEN"
 extern const DialogTemplate kRenameListDialog;   // "QVK_DATEI_UM"
 extern const DialogTemplate kRenameTitleDialog;  // "QVK_UMBENENNEN"
+// Before an import: every line of the file, the bad ones in red with their message.
+extern const DialogTemplate kImportPreviewDialog;  // "QVK_IMPORT_VORSCHAU"
 
 }  // namespace qvk

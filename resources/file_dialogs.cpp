@@ -46,7 +46,19 @@ constexpr ControlTemplate kRenameTitleControls[] = {
     Button(2, "Abbrechen", {88, 38, 60, 14}),
 };
 
+// The preview of an import: what the file holds, line by line, before anything is stored.
+constexpr ControlTemplate kImportPreviewControls[] = {
+    Label(101, "", {8, 6, 424, 18}),
+    {102, ControlClass::ListBox, "", kStyleFixedFont, 8, 26, 424, 160, true, true},
+    Button(1, "&Importieren", {256, 194, 56, 14}, kStyleDefaultButton),
+    Button(2, "&Abbrechen", {318, 194, 56, 14}),
+    Button(106, "&Hilfe", {380, 194, 52, 14}),
+};
+
 }  // namespace
+
+const DialogTemplate kImportPreviewDialog{"QVK_IMPORT_VORSCHAU", "Importieren: Vorschau", 440,
+                                          216, "Helv", 8, kImportPreviewControls};
 
 const DialogTemplate kOpenDialog{"QVK_DATEI_LADEN", "Öffnen", kWidth, kHeight, "Helv", 8,
                                  kOpenControls};

@@ -14,6 +14,7 @@ constexpr MenuItemTemplate kFileItems[] = {
     {109, "&Löschen...\t Shift+L"},
     {104, "&Umbenennen...\t Shift+U"},
     {110, "&Importieren...\t Shift+I"},
+    {kExportCommand, "&Exportieren..."},
     {0, ""},
     {800, "&Beenden\t  Alt+F4"},
 };
@@ -32,6 +33,11 @@ constexpr MenuItemTemplate kModuleItems[] = {
     {103, "&Waren\t Shift+W"},
 };
 
+constexpr MenuItemTemplate kAnalysisItems[] = {
+    {kChartCommand, "&Grafik...\tStrg+G"},
+    {kModelComparisonCommand, "&Modellvergleich...\tStrg+M"},
+};
+
 constexpr MenuItemTemplate kHelpItems[] = {
     {300, "&Index"},           {301, "&Suche Schlüsselwort"}, {302, "&Hilfe über Hilfe"}, {0, ""},
     {308, "&Einführung"},      {303, "&Bedienung"},           {304, "&Fachbegriffe"},     {0, ""},
@@ -42,6 +48,7 @@ constexpr MenuPopupTemplate kPopups[] = {
     {"&Datei", kFileItems},
     {"&Bearbeiten", kEditItems},
     {"&Modul", kModuleItems},
+    {"&Analyse", kAnalysisItems},
     {"&Hilfe", kHelpItems},
 };
 
@@ -67,6 +74,8 @@ constexpr AcceleratorTemplate kAccelerators[] = {
     {K::Delete, 0, kControl, kClearFieldCommand},
     {K::Backspace, 0, kControl | kAlt, 200},
     {K::Character, U'C', kControl | kShift, kCopyResultCommand},
+    {K::Character, U'G', kControl, kChartCommand},
+    {K::Character, U'M', kControl, kModelComparisonCommand},
     {K::Tab, 0, 0, 801},
     {K::Tab, 0, kShift, 802},
     {K::Enter, 0, 0, 803},

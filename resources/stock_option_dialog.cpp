@@ -13,8 +13,6 @@ namespace {
 using namespace dialog;
 using namespace stock_option_dialog;
 
-constexpr std::uint32_t kHidden = kStyleHidden;
-
 constexpr std::array kOwnControls = {
     Label(kKindLabel, "Art", {6, 6, 42, 8}),
     Combo(kKind, {50, 4, 66, 12}),
@@ -26,7 +24,7 @@ constexpr std::array kOwnControls = {
     Field(kCalculationDate, {50, 48, 62, 12}),
     Label(kExpiryDateLabel, "Verfalldatum", {6, 64, 42, 8}),
     Field(kExpiryDate, {50, 62, 62, 12}),
-    Label(kDaysToExpiry, "", {114, 64, 34, 8}),
+    Label(kDaysToExpiry, "", {114, 64, 38, 8}),
     Label(kRateLabel, "Zins", {6, 78, 42, 8}),
     Field(kRate, {50, 76, 62, 12}),
     Label(kRatePercent, "%", {114, 78, 8, 8}),
@@ -36,48 +34,44 @@ constexpr std::array kOwnControls = {
     Label(kValueLabel, "Theor. Wert", {6, 106, 42, 8}),
     Field(kValue, {50, 104, 62, 12}),
 
-    Frame(kOptionTypeGroup, "Optionstyp", {150, 2, 92, 46}),
-    FirstRadio(kCall, "Call", {156, 12, 36, 10}),
-    NextRadio(kPut, "Put", {198, 12, 36, 10}),
-    FirstRadio(kAmerican, "amerikanisch", {156, 24, 80, 10}),
-    NextRadio(kEuropean, "europäisch", {156, 35, 80, 10}),
-    Check(kProtected, "dividendengeschützt", {150, 51, 92, 10}),
-    Frame(kCalculationGroup, "Berechnung", {150, 62, 92, 46}),
-    FirstRadio(kTheoreticalValueMode, "Theoretischer Wert", {156, 72, 84, 10}),
-    NextRadio(kImpliedPriceMode, "Impliziter Kurs", {156, 83, 84, 10}),
-    NextRadio(kImpliedVolatilityMode, "Implizite Volatilität", {156, 94, 84, 10}),
-    Check(kSensitivities, "Sensitivitätskennzahlen", {150, 111, 92, 10}),
-
-    Frame(kDividendGroup, "Dividendenangaben", {6, 123, 236, 54}),
-    Check(kConstantYield, "konstante Dividendenrendite", {12, 133, 110, 10}),
-    Label(kDividendLabel, "Dividende", {12, 149, 34, 8}),
-    Scroll(kDividendScroll, {48, 146, 8, 14}, kStyleVertical),
-    Field(kDividendNumber, {58, 147, 12, 12}, kStyleDisabled),
-    Label(kDividendPoint, ".", {71, 149, 4, 8}),
-    Field(kDividend, {76, 147, 60, 12}),
-    Label(kNextDividendDateLabel, "Nächster Termin", {12, 163, 60, 8}),
-    Field(kNextDividendDate, {76, 161, 60, 12}),
-    Label(kYieldLabel, "konstante Dividenden- rendite per annum", {12, 147, 70, 18}, kHidden),
-    Field(kYield, {84, 149, 52, 12}, kHidden),
-    Label(kYieldPercent, "%", {138, 151, 8, 8}, kHidden),
-    Frame(kFrequencyGroup, "Modus", {150, 131, 86, 42}),
-    FirstRadio(kAnnual, "Jährlich", {156, 143, 76, 10}),
-    NextRadio(kQuarterly, "Vierteljährlich", {156, 157, 76, 10}),
-
-    Label(kModelLabel, "Modell", {6, 183, 40, 8}),
-    Combo(kModel, {48, 181, 148, 12}),
-    Label(kIterationsLabel, "Iterationen", {6, 196, 40, 8}),
-    Field(kIterations, {48, 194, 18, 11}, kStyleDisabled),
-    Scroll(kIterationsScroll, {70, 195, 126, 9}),
-    Button(kStart, "Start", {202, 184, 40, 18}, kStyleDefaultButton),
-
+    Frame(kOptionTypeGroup, "Optionstyp", {154, 2, 92, 46}),
+    FirstRadio(kCall, "Call", {160, 12, 36, 10}),
+    NextRadio(kPut, "Put", {202, 12, 36, 10}),
+    FirstRadio(kAmerican, "amerikanisch", {160, 24, 80, 10}),
+    NextRadio(kEuropean, "europäisch", {160, 35, 80, 10}),
+    Check(kProtected, "dividendengeschützt", {154, 51, 92, 10}),
+    Frame(kCalculationGroup, "Berechnung", {154, 62, 92, 46}),
+    FirstRadio(kTheoreticalValueMode, "Theoretischer Wert", {160, 72, 84, 10}),
+    NextRadio(kImpliedPriceMode, "Impliziter Kurs", {160, 83, 84, 10}),
+    NextRadio(kImpliedVolatilityMode, "Implizite Volatilität", {160, 94, 84, 10}),
+    Check(kSensitivities, "Sensitivitätskennzahlen", {154, 111, 92, 10}),
 };
 
-constexpr auto kControls = Join(kOwnControls, SensitivityColumn(248));
+constexpr std::array kModelControls = {
+    Label(kModelLabel, "Modell", {6, 183, 40, 8}),
+    Combo(kModel, {48, 181, 152, 12}),
+    Label(kIterationsLabel, "Iterationen", {6, 196, 40, 8}),
+    Field(kIterations, {48, 194, 18, 11}, kStyleDisabled),
+    Scroll(kIterationsScroll, {70, 195, 130, 9}),
+    Button(kStart, "Start", {206, 184, 40, 18}, kStyleDefaultButton),
+};
+
+constexpr DividendIds kDividendIds{
+    kDividendGroup, kConstantYield, kDividendLabel,         kDividendScroll,   kDividendNumber,
+    kDividendPoint, kDividend,      kNextDividendDateLabel, kNextDividendDate, kYieldLabel,
+    kYield,         kYieldPercent,  kFrequencyGroup,        kAnnual,           kQuarterly};
+
+constexpr auto kControls =
+    Join(kOwnControls, DividendControls(kDividendIds, 123), kModelControls, SensitivityColumn(256));
 
 }  // namespace
 
-const DialogTemplate kStockOptionDialog{
-    "QVK_AKTIEN_OPTION", "KELDAN : Zandorix : AKTIEN", 312, 207, "Helv", 7, kControls};
+const DialogTemplate kStockOptionDialog{"QVK_AKTIEN_OPTION",
+                                        "KELDAN : Zandorix : AKTIEN",
+                                        256 + dialog::kSensitivityColumnWidth,
+                                        207,
+                                        "Helv",
+                                        7,
+                                        kControls};
 
 }  // namespace qvk

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/system_locale.h"
+#include "qt/qt_analysis.h"
 #include "qt/qt_frame.h"
 #include "qt/qt_services.h"
 #include "resources/help_topics.h"
@@ -74,13 +75,14 @@ int main(int argc, char* argv[]) {
   qvk::QtCursor cursor;
   qvk::QtHelpViewer help(qvk::HelpTopics(), qvk::kHelpOnHelpContext);
   qvk::QtFrame frame(messages);
+  qvk::QtAnalysis analysis(messages, &frame);
   qvk::InstrumentState state;
   const std::filesystem::path lockFile = qvk::InstanceLockPath();
 
   const qvk::PlatformServices services{frame.Dialogs(), messages, help, cursor};
   const qvk::ApplicationSetup setup{
       qvk::ReadLocaleSettings(),
-      {frame, messages, help, cursor},
+      {frame, messages, help, cursor, analysis},
       qvk::InstrumentForms(services, state),
       lockFile,
       std::filesystem::current_path(),

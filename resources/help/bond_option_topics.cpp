@@ -10,7 +10,10 @@ constexpr HelpTopic kTopics[] = {
      "Beispiel 100000. Anleihekurs und Basispreis gelten in Prozent dieses Betrags; der "
      "<a href=\"qvk:405\">theoretische Wert</a> gilt für den ganzen Nominalwert. Beispiel: "
      "Ein Kurs von 103 % bei einem Nominalwert von 100000 entspricht einem Marktwert von "
-     "103000.</p>"},
+     "103000.</p>"
+     "<p>Beim Renten-Future ist es der Nennbetrag der Anleihe, die geliefert wird; in der "
+     "Future-Abrechnung der Nennbetrag, für den der <a href=\"qvk:695\">Rechnungsbetrag</a> "
+     "gilt (vorgegeben 250000).</p>"},
     {315, "Anleihekurs",
      "<p>Kurs der Anleihe in Prozent des Nominalwerts, ohne Stückzinsen (Clean Price), zum "
      "Beispiel 103,22.</p>"
@@ -34,7 +37,11 @@ constexpr HelpTopic kTopics[] = {
     {375, "Nominalzins",
      "<p>Jährlicher Kupon der Anleihe in Prozent des Nominalwerts, zum Beispiel 8 für 8 %. "
      "Bei halbjährlicher Zahlung werden zweimal im Jahr je 4 % gezahlt, bei "
-     "vierteljährlicher viermal je 2 % (<a href=\"qvk:615\">Zinszahlung</a>).</p>"},
+     "vierteljährlicher viermal je 2 % (<a href=\"qvk:615\">Zinszahlung</a>).</p>"
+     "<p>Beim Future auf eine fiktive Anleihe und in der Future-Abrechnung ist es der Kupon "
+     "der fiktiven Anleihe des Kontrakts, meist 6 %; mit ihm wird der "
+     "<a href=\"qvk:620\">Conversion Factor</a> gerechnet. Der Kupon der gelieferten "
+     "Anleihe steht unter <a href=\"qvk:380\">Nominalzins CTD-Anleihe</a>.</p>"},
     {385, "Rendite",
      "<p>Rendite der Anleihe bis zur Fälligkeit in Prozent pro Jahr, jährlich verzinst: der "
      "Zins, mit dem abgezinst die Kupons und die Rückzahlung zusammen genau den Kurs mit "

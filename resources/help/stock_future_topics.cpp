@@ -17,7 +17,11 @@ constexpr HelpTopic kTopics[] = {
      "Black-Modell oder dem Analytischen Approximationsmodell bewertet; der Futurekurs wird "
      "dabei mit dem <a href=\"qvk:360\">Zins</a> abgezinst, Dividenden oder Kupons sind im "
      "Futurekurs bereits enthalten. Im Modus <b>Impliziter Futurekurs</b> berechnet das "
-     "Programm den Futurekurs, bei dem die Option den eingegebenen theoretischen Wert hat.</p>"},
+     "Programm den Futurekurs, bei dem die Option den eingegebenen theoretischen Wert hat.</p>"
+     "<p>In der Future-Abrechnung ist es der Kurs in Prozent, zu dem der Future auf die "
+     "fiktive Anleihe abgerechnet wird, zum Beispiel 90,46; aus ihm ergeben sich der "
+     "<a href=\"qvk:695\">Rechnungsbetrag</a> und die <a href=\"qvk:697\">Implied Repo "
+     "Rate</a>.</p>"},
     {345, "Lieferdatum",
      "<p>Tag, an dem der Future oder Forward geliefert wird oder fällig ist. Es muss nach dem "
      "<a href=\"qvk:330\">Berechnungsdatum</a> und höchstens 25 Jahre (9131 Tage) danach "

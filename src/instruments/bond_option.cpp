@@ -102,6 +102,10 @@ SearchRange Range(const InstrumentState& state, std::uint8_t calcMode) {
   return {low, high, lastBracket};
 }
 
+double Payoff(const InstrumentState& state) {
+  return ExpiryPayoff(state, kPrice, kStrike, kNominal.Of(state) / kPercent);
+}
+
 const InstrumentDefinition kDefinition{
     .module = kBondModule,
     .kind = kOptionKind,
@@ -118,6 +122,7 @@ const InstrumentDefinition kDefinition{
     .searchRange = &Range,
     .importMask = kImportMask,
     .importKindName = "Option",
+    .payoff = &Payoff,
 };
 
 }  // namespace

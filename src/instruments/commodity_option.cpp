@@ -75,6 +75,10 @@ SearchRange Range(const InstrumentState& state, std::uint8_t calcMode) {
   return OptionSearchRange(Operations(state.model), calcMode);
 }
 
+double Payoff(const InstrumentState& state) {
+  return ExpiryPayoff(state, kSpot, kStrike);
+}
+
 const InstrumentDefinition kDefinition{
     .module = kCommodityModule,
     .kind = kOptionKind,
@@ -91,6 +95,7 @@ const InstrumentDefinition kDefinition{
     .searchRange = &Range,
     .importMask = kImportMask,
     .importKindName = "Option",
+    .payoff = &Payoff,
 };
 
 }  // namespace

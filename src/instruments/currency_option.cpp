@@ -68,6 +68,10 @@ std::optional<CheckFailure> Check(const InstrumentState& state) {
 
 
 // The definition of one of the two kinds, valued by its operations.
+double Payoff(const InstrumentState& state) {
+  return ExpiryPayoff(state, kUnderlying, kStrike);
+}
+
 template <class Inputs, const KindOperations<Inputs>& kOperations>
 constexpr InstrumentDefinition OptionDefinition(std::uint8_t kind, std::string_view name,
                                                 std::span<const InputDefinition> inputs,
@@ -97,6 +101,7 @@ constexpr InstrumentDefinition OptionDefinition(std::uint8_t kind, std::string_v
       },
       .importMask = importMask,
       .importKindName = importKindName,
+      .payoff = &Payoff,
   };
 }
 

@@ -73,6 +73,10 @@ SearchRange Range(const InstrumentState& state, std::uint8_t calcMode) {
   return OptionSearchRange(Operations(state.model), calcMode);
 }
 
+double Payoff(const InstrumentState& state) {
+  return ExpiryPayoff(state, kFuturePrice, kStrike);
+}
+
 constexpr InstrumentDefinition MakeDefinition(std::uint8_t module) {
   return InstrumentDefinition{
       .module = module,
@@ -90,6 +94,7 @@ constexpr InstrumentDefinition MakeDefinition(std::uint8_t module) {
       .searchRange = &Range,
       .importMask = kImportMask,
       .importKindName = "OOF",
+      .payoff = &Payoff,
   };
 }
 

@@ -164,4 +164,10 @@ void CalculateSensitivities(const InstrumentDefinition& definition, const Instru
   RequireFinite(values);
 }
 
+double ExpiryPayoff(const InstrumentState& state, RealSlot underlying, RealSlot strike,
+                    double scale) {
+  const double difference = underlying.Of(state) - strike.Of(state);
+  return scale * std::max(state.optionType == 1 ? -difference : difference, 0.0);
+}
+
 }  // namespace qvk

@@ -176,7 +176,17 @@ struct InstrumentDefinition {
   // for kinds that cannot be imported.
   std::span<const std::uint8_t> importMask;
   std::string_view importKindName;
+
+  // Options: the payoff at expiry for the state's inputs, in the unit of the first mode's
+  // value (ExpiryPayoff); nullptr for kinds that are not options.
+  double (*payoff)(const InstrumentState& state) = nullptr;
 };
+
+// The payoff at expiry of an option on `underlying` with `strike`: max(S - K, 0) for a call
+// (optionType 0), max(K - S, 0) for a put, times `scale` (a bond option's value is for its
+// nominal: scale = nominal / 100).
+double ExpiryPayoff(const InstrumentState& state, RealSlot underlying, RealSlot strike,
+                    double scale = 1.0);
 
 // The definition of the module and kind, or nullptr.
 const InstrumentDefinition* FindInstrument(std::uint8_t module, std::uint8_t kind);

@@ -117,6 +117,10 @@ SearchRange Range(const InstrumentState& state, std::uint8_t calcMode) {
   return OptionSearchRange(Operations(state.model), calcMode);
 }
 
+double Payoff(const InstrumentState& state) {
+  return ExpiryPayoff(state, kSpot, kStrike);
+}
+
 const InstrumentDefinition kDefinition{
     .module = kStockModule,
     .kind = kOptionKind,
@@ -133,6 +137,7 @@ const InstrumentDefinition kDefinition{
     .searchRange = &Range,
     .importMask = kImportMask,
     .importKindName = "Option",
+    .payoff = &Payoff,
 };
 
 }  // namespace

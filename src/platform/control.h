@@ -6,12 +6,21 @@
 // Operations that do not apply to the control's class are ignored and queries return an empty
 // or zero value, as the original controls do with a message they do not know.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/dialog_template.h"
 
 namespace qvk {
+
+struct Colour {
+  std::uint8_t red = 0;
+  std::uint8_t green = 0;
+  std::uint8_t blue = 0;
+  friend bool operator==(const Colour&, const Colour&) = default;
+};
 
 struct TextSelection {
   int start = 0;  // first selected character
@@ -67,6 +76,9 @@ class Control {
   virtual std::string ItemText(int index) const = 0;  // empty outside the items
   virtual int SelectedIndex() const = 0;
   virtual void SetSelectedIndex(int index) = 0;  // -1 or an index outside the items: none
+  // List box: the text colour of one item (none: the default colour); set after AddItem.
+  virtual void SetItemColour(int index, std::optional<Colour> colour) = 0;
+  virtual std::optional<Colour> ItemColour(int index) const = 0;
   virtual void ShowDropDown(bool open) = 0;      // combo box: opens or closes its list
   virtual bool IsDroppedDown() const = 0;
 

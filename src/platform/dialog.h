@@ -14,13 +14,6 @@
 
 namespace qvk {
 
-struct Colour {
-  std::uint8_t red = 0;
-  std::uint8_t green = 0;
-  std::uint8_t blue = 0;
-  friend bool operator==(const Colour&, const Colour&) = default;
-};
-
 enum class Notification {
   Clicked,           // push button, check box (already toggled), radio (already checked)
   SelectionChanged,  // combo box or list box: the user chose an item (even the same one)

@@ -39,6 +39,9 @@ inline constexpr std::uint32_t kStyleBorder = 1u << 6;         // static drawn w
 inline constexpr std::uint32_t kStyleSimpleCombo = 1u << 7;
 // A combo box or list box that keeps its items sorted (ItemSortsBefore, dialog.h).
 inline constexpr std::uint32_t kStyleSorted = 1u << 8;
+// A list box whose items are written in a font of fixed width, so that columns padded with
+// blanks line up.
+inline constexpr std::uint32_t kStyleFixedFont = 1u << 9;
 
 struct ControlTemplate {
   int id = 0;  // 0 or -1 for controls that are never addressed

@@ -4,7 +4,9 @@
 // dialog of one form. The application shell drives it and receives its events.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -72,6 +74,17 @@ enum class EventFailure {
   OutOfMemory,
 };
 
+// A file the user chooses in the desktop's file dialog, to read or to write.
+struct FileChoice {
+  bool save = false;
+  std::string_view caption;        // "Importieren"
+  std::string_view acceptText;     // the button that confirms: "&Importieren"
+  std::string_view filterName;     // "Textdateien"
+  std::string_view pattern;        // "*.txt"
+  std::string suggestedName;       // a save dialog's first file name; may be empty
+  std::function<void()> help;      // its "Hilfe" button and F1
+};
+
 // What the frame tells the shell.
 class FrameEvents {
  public:
@@ -126,6 +139,10 @@ class FrameWindow {
   // exist. Returns the result given to EndDialog; 2 (Cancel) when the user closed it.
   virtual int RunModalDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
                              const std::function<void(ModalDialog&)>& setUp) = 0;
+
+  // Runs the file dialog over the frame; the full path of the chosen file, or nothing when
+  // the user cancelled. A save dialog asks before it names a file that exists.
+  virtual std::optional<std::filesystem::path> ChooseFile(const FileChoice& choice) = 0;
 
   // The desktop is the old monochrome screen of 720 x 348 pixels.
   virtual bool IsSmallScreen() const = 0;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -315,6 +316,27 @@ void QtControl::SetSelectedIndex(int index) {
   }
 }
 
+void QtControl::SetItemColour(int index, std::optional<Colour> colour) {
+  auto* list = qobject_cast<QListWidget*>(widget_);
+  if (list == nullptr || index < 0 || index >= list->count()) return;
+  QListWidgetItem* item = list->item(index);
+  if (colour) {
+    item->setForeground(QColor(colour->red, colour->green, colour->blue));
+  } else {
+    item->setData(Qt::ForegroundRole, QVariant());
+  }
+}
+
+std::optional<Colour> QtControl::ItemColour(int index) const {
+  auto* list = qobject_cast<QListWidget*>(widget_);
+  if (list == nullptr || index < 0 || index >= list->count()) return std::nullopt;
+  const QVariant data = list->item(index)->data(Qt::ForegroundRole);
+  if (!data.isValid()) return std::nullopt;
+  const QColor colour = data.value<QBrush>().color();
+  return Colour{static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+                static_cast<std::uint8_t>(colour.blue())};
+}
+
 void QtControl::ShowDropDown(bool open) {
   auto* combo = qobject_cast<QComboBox*>(widget_);
   if (combo == nullptr) return;
@@ -486,6 +508,11 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
       }
       case ControlClass::ListBox: {
         auto* list = new QListWidget(this);
+        if (control.style & kStyleFixedFont) {
+          QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+          fixed.setPointSizeF(font().pointSizeF() > 0 ? font().pointSizeF() : 9.0);
+          list->setFont(fixed);
+        }
         const int id = control.id;
         connect(list, &QListWidget::itemClicked, this,
                 [this, id] { Notify(id, Notification::SelectionChanged); });

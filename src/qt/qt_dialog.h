@@ -59,6 +59,8 @@ class QtControl final : public Control {
   std::string ItemText(int index) const override;
   int SelectedIndex() const override;
   void SetSelectedIndex(int index) override;
+  void SetItemColour(int index, std::optional<Colour> colour) override;
+  std::optional<Colour> ItemColour(int index) const override;
   void ShowDropDown(bool open) override;
   bool IsDroppedDown() const override;
   ScrollRange Range() const override;

@@ -5,10 +5,15 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -228,6 +233,39 @@ int QtFrame::RunModalDialog(const DialogTemplate& dialogTemplate, DialogEvents& 
   const int result = window.exec();
   modals_.pop_back();
   return result == QDialog::Rejected ? 2 : result;
+}
+
+std::optional<std::filesystem::path> QtFrame::ChooseFile(const FileChoice& choice) {
+  // Qt's own dialog rather than the desktop's, so that it has the help button and German
+  // labels whatever the desktop is.
+  QFileDialog dialog(this, ToQString(choice.caption));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(choice.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(choice.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  const QString pattern = ToQString(choice.pattern);
+  dialog.setNameFilters({ToQString(choice.filterName) + QStringLiteral(" (") + pattern +
+                             QStringLiteral(")"),
+                         QStringLiteral("Alle Dateien (*)")});
+  if (choice.save) dialog.setDefaultSuffix(pattern.section(QLatin1Char('.'), -1));
+  dialog.setDirectory(QDir::current());
+  if (!choice.suggestedName.empty()) dialog.selectFile(ToQString(choice.suggestedName));
+  dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Verzeichnis:"));
+  dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Datei&name:"));
+  dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+  // The list of names only: the detail columns would bring texts of Qt's own in English.
+  dialog.setViewMode(QFileDialog::List);
+  dialog.setLabelText(QFileDialog::Accept, ToQString(choice.acceptText));
+  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("&Abbrechen"));
+  if (choice.help) {
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+      QPushButton* help = buttons->addButton(QStringLiteral("&Hilfe"), QDialogButtonBox::HelpRole);
+      connect(help, &QPushButton::clicked, &dialog, [&choice] { choice.help(); });
+    }
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &dialog);
+    connect(f1, &QShortcut::activated, &dialog, [&choice] { choice.help(); });
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return std::filesystem::path(dialog.selectedFiles().front().toStdString());
 }
 
 void QtFrame::SetStatusText(std::string_view text) {

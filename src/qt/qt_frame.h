@@ -37,6 +37,7 @@ class QtFrame final : public QMainWindow, public FrameWindow, public DialogFacto
   void Close() override;
   int RunModalDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
                      const std::function<void(ModalDialog&)>& setUp) override;
+  std::optional<std::filesystem::path> ChooseFile(const FileChoice& choice) override;
   bool IsSmallScreen() const override;
   void SetStatusText(std::string_view text) override;
   void SetClipboardText(std::string_view text) override;

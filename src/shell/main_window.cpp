@@ -5,10 +5,13 @@
 #include <new>
 #include <optional>
 
+#include "analysis/chart.h"
+#include "instruments/instrument.h"
 #include "resources/main_window.h"
 #include "resources/string_table.h"
 #include "shell/file_commands.h"
 #include "shell/form_table.h"
+#include "shell/import_commands.h"
 #include "storage/instrument_record.h"
 
 namespace qvk {
@@ -23,8 +26,6 @@ constexpr int kOutOfMemoryString = 87;
 constexpr int kLowMemoryString = 112;
 constexpr int kInternalErrorString = 121;
 
-// The import command, present in the menu but not available yet.
-constexpr int kUnavailableCommands[] = {110};
 
 struct MenuHelpEntry {
   int command;
@@ -34,11 +35,39 @@ struct MenuHelpEntry {
 constexpr MenuHelpEntry kMenuHelp[] = {
     {108, 105}, {105, 110}, {106, 115}, {107, 120}, {109, 125}, {104, 130}, {110, 132}, {800, 135},
     {100, 175}, {101, 180}, {102, 185}, {103, 190}, {200, 145}, {201, 150}, {202, 155}, {203, 160},
-    {204, 165}, {kCopyResultCommand, 970}, {300, 205}, {301, 210}, {302, 215}, {308, 220}, {303, 225}, {304, 230}, {307, 240},
+    {204, 165}, {kCopyResultCommand, 970}, {kExportCommand, 960}, {kChartCommand, 980},
+    {kModelComparisonCommand, 990}, {300, 205}, {301, 210}, {302, 215}, {308, 220}, {303, 225},
+    {304, 230}, {307, 240},
 };
 
 std::string_view StringText(int id) {
   return LoadString(id).value_or("");
+}
+
+// The German name of a chart input: what its field message ("Der Wert für den Zins ist
+// ungültig. ...") names, else the quantity its implied mode solves for; with its unit where
+// the kind knows it.
+std::string ChartInputName(const ChartInput& input) {
+  if (input.type == ChartInput::Type::DaysToTerm) return "Restlaufzeit (Tage)";
+  std::string name;
+  const std::string_view message = StringText(input.messageId);
+  for (const std::string_view article : {"für den ", "für die ", "für das "}) {
+    const std::size_t start = message.find(article);
+    const std::size_t end = message.find(" ist ungültig");
+    if (start != std::string_view::npos && end != std::string_view::npos && end > start) {
+      name = std::string(message.substr(start + article.size(), end - start - article.size()));
+      break;
+    }
+  }
+  if (name.empty()) {
+    name = input.modeName;
+    for (const std::string_view prefix : {"Impliziter ", "Implizite ", "Implizites "}) {
+      if (name.starts_with(prefix)) name.erase(0, prefix.size());
+    }
+  }
+  if (name.empty()) name = "Eingabe";
+  if (input.unit == Unit::Percent) name += " (%)";
+  return name;
 }
 
 bool IsModuleAvailable(std::uint8_t module) {
@@ -46,10 +75,6 @@ bool IsModuleAvailable(std::uint8_t module) {
 }
 
 bool IsCommandAvailable(int command) {
-  if (std::find(std::begin(kUnavailableCommands), std::end(kUnavailableCommands), command) !=
-      std::end(kUnavailableCommands)) {
-    return false;
-  }
   const int module = CommandModule(command);
   return module < 0 || IsModuleAvailable(static_cast<std::uint8_t>(module));
 }
@@ -138,6 +163,7 @@ bool MainWindow::BuildForm(bool keepValues) {
     form_ = forms_(name, state_.module, *this);
     SetCaption(ModuleCaptionPrefix(state_.module));
     if (form_ && !form_->CreateDialogWindow()) form_.reset();
+    services_.frame.EnableMenuItem(kExportCommand, CanExportKind(state_));
   } catch (const std::bad_alloc&) {
     // Nothing can be relied on any more: say so and end the program.
     form_.reset();
@@ -247,6 +273,10 @@ void MainWindow::OnFrameCommand(int command) {
     case kCopyResultCommand:
       CopyResult();
       break;
+    case kChartCommand:
+    case kModelComparisonCommand:
+      ShowAnalysis(command);
+      break;
     case 300:
       services_.help.ShowIndex();
       break;
@@ -269,7 +299,7 @@ void MainWindow::OnFrameCommand(int command) {
       ShowAboutBox();
       break;
     default:
-      RunFileCommand(*this, command);
+      if (!RunImportExportCommand(*this, command)) RunFileCommand(*this, command);
       break;
   }
 }
@@ -297,6 +327,22 @@ void MainWindow::CopyResult() {
     return;
   }
   services_.frame.SetClipboardText(text);
+}
+
+void MainWindow::ShowAnalysis(int command) {
+  if (!form_) return;
+  AnalysisSubject subject;
+  if (!form_->AnalysisInputs(subject.state)) return;
+  subject.definition = FindInstrument(subject.state.module, subject.state.kind);
+  if (subject.definition == nullptr) return;
+  subject.inputs = ChartInputs(*subject.definition, subject.state);
+  for (const ChartInput& input : subject.inputs) subject.inputNames.push_back(ChartInputName(input));
+  subject.title = title_;
+  if (command == kChartCommand) {
+    services_.analysis.ShowChart(subject);
+  } else {
+    services_.analysis.ShowModelComparison(subject);
+  }
 }
 
 void MainWindow::AskAndExit() {

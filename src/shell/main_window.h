@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/analysis_service.h"
 #include "platform/frame_window.h"
 #include "platform/services.h"
 #include "shell/shell_form.h"
@@ -22,6 +23,7 @@ struct ShellServices {
   MessageBoxService& messages;
   HelpService& help;
   CursorService& cursor;
+  AnalysisService& analysis;  // the chart window and the model comparison
 };
 
 inline constexpr std::string_view kInitialCaption = "QVK: AKTIEN - <unbenannt>";
@@ -86,6 +88,9 @@ class MainWindow final : public HostWindow, public FrameEvents {
   void ReplaceCaptionAfter(char anchor, std::string_view text);
   void RunEditCommand(int command);
   void CopyResult();
+  // "&Grafik..." and "&Modellvergleich...": the inputs on screen, validated by the form, to
+  // the chart window or the comparison.
+  void ShowAnalysis(int command);
   void AskAndExit();
   void ShowAboutBox();
   void Close();

@@ -11,6 +11,7 @@
 
 #include "platform/dialog.h"
 #include "platform/services.h"
+#include "state/instrument_state.h"
 
 namespace qvk {
 
@@ -42,6 +43,11 @@ class ShellForm {
   // The result and the sensitivities on screen as tab-separated lines with their captions;
   // empty while no result is shown.
   virtual std::string ResultText() const { return {}; }
+  // The inputs on screen for the chart and the model comparison: true, with the controls
+  // stored into a copy of InstrumentState set to the theoretical value, when the form's
+  // validation passes for its mode and the theoretical value; otherwise the form has shown its
+  // message (as Start would) and `inputs` means nothing.
+  virtual bool AnalysisInputs(InstrumentState& /*inputs*/) { return false; }
 };
 
 // Constructs the form of a dialog resource ("QVK_AKTIEN_OPTION") for a module inside the main

@@ -249,17 +249,19 @@ ImportError StoreField(std::uint8_t code, std::string_view text, ImportLine& lin
   return ImportError::None;
 }
 
+// A model by its German name, or by its code (which a form that does not offer it replaces by
+// its default when it loads the record).
 std::optional<std::uint8_t> ModelOf(const InstrumentDefinition& definition, std::string_view text) {
   for (const ModelDefinition& model : definition.models) {
     if (EqualNoCase(model.name, text)) return model.code;
   }
   int code = -1;
   const auto result = std::from_chars(text.data(), text.data() + text.size(), code);
-  if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
-  for (const ModelDefinition& model : definition.models) {
-    if (model.code == code) return model.code;
+  if (result.ec != std::errc() || result.ptr != text.data() + text.size() || code < 0 ||
+      code > 255) {
+    return std::nullopt;
   }
-  return std::nullopt;
+  return static_cast<std::uint8_t>(code);
 }
 
 std::optional<int> IntegerOf(std::string_view text) {
@@ -410,8 +412,12 @@ std::string ExportFieldText(std::uint8_t code, const InstrumentState& state,
     return DateText(DateOfCode(code - kFirstDateCode).Of(state));
   }
   if (code >= kFirstRealCode && code < kFirstRealCode + 18) {
-    const double value = state.reals[static_cast<std::size_t>(code - kFirstRealCode)];
-    if (value == kEmptyReal || value == kInvalidReal || !std::isfinite(value)) {
+    const int index = code - kFirstRealCode;
+    const double value = state.reals[static_cast<std::size_t>(index)];
+    // The quantity the record's mode computes is written as not given, so that the import
+    // finds the mode again (its value is a result, computed anew).
+    const bool result = ModeOfMissingReal(index) == std::optional<std::uint8_t>(state.calcMode);
+    if (result || value == kEmptyReal || value == kInvalidReal || !std::isfinite(value)) {
       return std::string(kNotGiven);
     }
     return RealText(value);
@@ -423,7 +429,7 @@ std::vector<std::string> ExportTrailingTexts(const InstrumentDefinition& definit
                                              const InstrumentState& state) {
   std::vector<std::string> texts;
   texts.push_back(DateText(state.calculationDate));
-  std::string model(kNotGiven);
+  std::string model = std::to_string(state.model);
   for (const ModelDefinition& entry : definition.models) {
     if (entry.code == state.model) model = entry.name;
   }
@@ -563,14 +569,17 @@ void ImportReader::ReadHeader() {
   }
 }
 
-ImportLine ImportReader::ParseLine(const std::string& text) {
+ImportLine ImportReader::ParseLine(const std::string& text, int lineNumber,
+                                   const InstrumentState& start) const {
   ImportLine line;
-  line.line = lineNumber_;
-  line.state = working_;
+  line.line = lineNumber;
+  line.state = start;
+  line.state.module = working_.module;
+  line.state.kind = working_.kind;
   line.state.calcMode = 0;
   const InstrumentDefinition& definition = *definition_;
   if (definition.importMask.empty()) {
-    line.problem = {ImportError::NoMask, lineNumber_, 0};
+    line.problem = {ImportError::NoMask, lineNumber, 0};
     return line;
   }
   Fields fields(text);
@@ -579,53 +588,67 @@ ImportLine ImportReader::ParseLine(const std::string& text) {
     const std::optional<std::string_view> field = fields.Next();
     ++fieldNumber;
     if (!field) {
-      line.problem = {ImportError::MissingFields, lineNumber_, fieldNumber};
+      line.problem = {ImportError::MissingFields, lineNumber, fieldNumber};
       return line;
     }
     if (const ImportError error = StoreField(code, *field, line); error != ImportError::None) {
-      line.problem = {error, lineNumber_, fieldNumber};
+      line.problem = {error, lineNumber, fieldNumber};
       return line;
     }
   }
   if (const ImportError error = StoreTrailingFields(definition, fields, fieldNumber, line);
       error != ImportError::None) {
-    line.problem = {error, lineNumber_, fieldNumber};
+    line.problem = {error, lineNumber, fieldNumber};
     return line;
   }
   if (line.state.calcMode == 0) line.state.reals[13] = kEmptyReal;
   return line;
 }
 
-std::optional<ImportLine> ImportReader::Next() {
+std::optional<ImportReader::LineText> ImportReader::NextText() {
   if (done_) return std::nullopt;
-  std::string text;
-  switch (ReadLine(text)) {
+  LineText line;
+  switch (ReadLine(line.text)) {
     case LineRead::End:
       done_ = true;
       return std::nullopt;
-    case LineRead::Failed: {
+    case LineRead::Failed:
       done_ = true;
-      ImportLine line;
       line.line = lineNumber_ + 1;
-      line.state = working_;
       line.problem = {ImportError::ReadFailed, lineNumber_ + 1, 0};
       return line;
-    }
-    case LineRead::TooLong: {
-      ImportLine line;
+    case LineRead::TooLong:
       line.line = lineNumber_;
-      line.state = working_;
       line.problem = {ImportError::LineTooLong, lineNumber_, 0};
       return line;
-    }
     case LineRead::Line:
       break;
   }
-  if (text.empty()) {
+  if (line.text.empty()) {
     done_ = true;
     return std::nullopt;
   }
-  ImportLine line = ParseLine(text);
+  line.line = lineNumber_;
+  return line;
+}
+
+ImportLine ImportReader::Parse(const LineText& text, const InstrumentState& start) const {
+  if (text.problem.error != ImportError::None) {
+    ImportLine line;
+    line.line = text.line;
+    line.state = start;
+    line.state.module = working_.module;
+    line.state.kind = working_.kind;
+    line.problem = text.problem;
+    return line;
+  }
+  return ParseLine(text.text, text.line, start);
+}
+
+std::optional<ImportLine> ImportReader::Next() {
+  std::optional<LineText> text = NextText();
+  if (!text) return std::nullopt;
+  ImportLine line = Parse(*text, working_);
   if (line.problem.error == ImportError::None) working_ = line.state;
   return line;
 }

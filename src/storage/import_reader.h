@@ -125,6 +125,20 @@ class ImportReader {
   // one.
   std::optional<ImportLine> Next();
 
+  // The next data line as text, for a caller that parses the lines elsewhere (qvk-calc
+  // parses them on several threads): its number and text, or its problem (a line too long, a
+  // read failure); none at the end of the data, as for Next. The working copy stays as it is.
+  struct LineText {
+    int line = 0;
+    std::string text;
+    ImportProblem problem;
+  };
+  std::optional<LineText> NextText();
+  // The line parsed as Next parses it, but from `start` (with the module and kind of the
+  // header) instead of the working copy. Changes nothing, so several threads may parse at
+  // once.
+  ImportLine Parse(const LineText& text, const InstrumentState& start) const;
+
   // The working copy: the program's state with the values of the last good line.
   const InstrumentState& WorkingCopy() const { return working_; }
 
@@ -132,7 +146,7 @@ class ImportReader {
   enum class LineRead { Line, TooLong, End, Failed };
   LineRead ReadLine(std::string& line);
   void ReadHeader();
-  ImportLine ParseLine(const std::string& text);
+  ImportLine ParseLine(const std::string& text, int lineNumber, const InstrumentState& start) const;
 
   std::unique_ptr<ImportSource> source_;
   std::string path_;
@@ -153,7 +167,8 @@ bool HasCarryModeColumn(const InstrumentDefinition& definition);
 // The text of a mask column as the export writes it, so that the reader takes back the same
 // value: letters for the letter fields, "X" for a value not given, reals in their shortest
 // exact form with the locale's decimal separator, dates as "dd.mm.yyyy". The title column
-// (code 70) gives `title`.
+// (code 70) gives `title`. The real the state's calcMode computes (63 for mode 0, 59 for mode
+// 1, ... as the reader derives the mode) is written "X", so that the mode comes back.
 std::string ExportFieldText(std::uint8_t code, const InstrumentState& state,
                             std::string_view title);
 // The trailing columns of the export for the kind: calculation date, model name, binomial

@@ -71,6 +71,9 @@ constexpr HelpEntry kHelp[] = {
     {ids::kMaturity, 350},
 };
 
+constexpr DayCountDisplay kDayCounts[] = {
+    {ids::kCalculationDate, ids::kExpiryDate, ids::kDaysToExpiry}};
+
 const FormDescription kDescription{
     .dialog = kBondOptionDialog,
     .module = kBondModule,
@@ -82,6 +85,7 @@ const FormDescription kDescription{
     .modelComboId = ids::kModel,
     .europeanRadioId = ids::kEuropean,
     .sensitivitiesCheckId = ids::kSensitivities,
+    .dayCounts = kDayCounts,
     .instrument = &Definition(),
 };
 

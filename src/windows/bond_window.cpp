@@ -46,6 +46,9 @@ constexpr HelpEntry kHelp[] = {
     {ids::kAnnual + 2, kCouponFrequencyHelp},
 };
 
+constexpr DayCountDisplay kDayCounts[] = {
+    {ids::kCalculationDate, ids::kMaturity, ids::kDaysToMaturity}};
+
 const FormDescription kDescription{
     .dialog = kBondDialog,
     .module = kBondModule,
@@ -54,6 +57,7 @@ const FormDescription kDescription{
     .modes = kModes,
     .kinds = kBondKinds,
     .help = kHelp,
+    .dayCounts = kDayCounts,
     .instrument = &Definition(),
 };
 

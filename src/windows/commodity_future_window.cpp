@@ -58,6 +58,9 @@ constexpr HelpEntry kHelp[] = {
     {ids::kImpliedConvenienceYieldMode, 650},
 };
 
+constexpr DayCountDisplay kDayCounts[] = {
+    {ids::kCalculationDate, ids::kDeliveryDate, ids::kDaysToDelivery}};
+
 const FormDescription kDescription{
     .dialog = kCommodityFutureDialog,
     .module = kCommodityModule,
@@ -68,6 +71,7 @@ const FormDescription kDescription{
     .help = kHelp,
     .kindComboId = ids::kKind,
     .sensitivitiesCheckId = ids::kSensitivities,
+    .dayCounts = kDayCounts,
     .instrument = &cf::Definition(),
 };
 

@@ -65,6 +65,9 @@ constexpr HelpEntry kHelp[] = {
     {ids::kAbsolute, 610},
 };
 
+constexpr DayCountDisplay kDayCounts[] = {
+    {ids::kCalculationDate, ids::kExpiryDate, ids::kDaysToExpiry}};
+
 const FormDescription kDescription{
     .dialog = kCommodityOptionDialog,
     .module = kCommodityModule,
@@ -77,6 +80,7 @@ const FormDescription kDescription{
     .modelComboId = ids::kModel,
     .europeanRadioId = ids::kEuropean,
     .sensitivitiesCheckId = ids::kSensitivities,
+    .dayCounts = kDayCounts,
     .instrument = &co::Definition(),
 };
 

@@ -42,6 +42,8 @@ constexpr HelpEntry kHelp[] = {
     {kImpliedDomesticRateMode, 640}, {kImpliedForeignRateMode, 640}, {kSensitivities, 710},
 };
 
+constexpr DayCountDisplay kDayCounts[] = {{kCalculationDate, kDeliveryDate, kDaysToDelivery}};
+
 const FormDescription kDescription{.dialog = kCurrencyFutureDialog,
                                    .module = kCurrencyModule,
                                    .kind = kFutureKind,
@@ -50,6 +52,7 @@ const FormDescription kDescription{.dialog = kCurrencyFutureDialog,
                                    .kinds = kCurrencyKinds,
                                    .help = kHelp,
                                    .sensitivitiesCheckId = kSensitivities,
+                                   .dayCounts = kDayCounts,
                                    .instrument = &cf::Definition()};
 
 }  // namespace

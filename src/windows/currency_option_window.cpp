@@ -57,6 +57,8 @@ constexpr HelpEntry kSpotRateHelp[] = {
     {kAmerican, 605},      {kEuropean, 605},        {kVolatility, 395},
     {kForeignRate, 370},   {kCall, 600},            {kPut, 600},
 };
+constexpr DayCountDisplay kDayCounts[] = {{kCalculationDate, kExpiryDate, kDaysToExpiry}};
+
 const FormDescription kSpotRateDescription{.dialog = kCurrencyOptionDialog,
                                            .module = kCurrencyModule,
                                            .kind = kOptionKind,
@@ -65,6 +67,7 @@ const FormDescription kSpotRateDescription{.dialog = kCurrencyOptionDialog,
                                            .kinds = kCurrencyKinds,
                                            .help = kSpotRateHelp,
                                            .europeanRadioId = kEuropean,
+                                           .dayCounts = kDayCounts,
                                            .instrument = &co::Definition()};
 
 constexpr auto kForwardRateFields = Fields<false, forward_rate_option::kForwardRateInput>();
@@ -84,6 +87,7 @@ const FormDescription kForwardRateDescription{.dialog = kCurrencyForwardRateDial
                                               .kinds = kCurrencyKinds,
                                               .help = kForwardRateHelp,
                                               .europeanRadioId = kEuropean,
+                                              .dayCounts = kDayCounts,
                                               .instrument = &forward_rate_option::Definition()};
 
 }  // namespace

@@ -401,12 +401,26 @@ void InstrumentWindow::CalculateSensitivities(Sensitivities& values) {
 }
 
 bool InstrumentWindow::CheckInstrument() {
+  InstrumentState copy;
+  return CheckInstrumentCopy(false, copy);
+}
+
+bool InstrumentWindow::ValuationInputs(InstrumentState& inputs) {
+  if (description_.instrument == nullptr || description_.instrument->modes.empty()) return false;
+  if (!ValidateInputs() || !CheckInstrumentCopy(true, inputs)) return false;
+  inputs.calcMode = description_.instrument->modes.front().calcMode;
+  return true;
+}
+
+bool InstrumentWindow::CheckInstrumentCopy(bool valueMode, InstrumentState& copy) {
   if (description_.instrument == nullptr) return true;
   TransferFromControls();
-  InstrumentState copy = State();
+  copy = State();
   StoreTransfer(copy);
+  const std::uint8_t mode =
+      valueMode ? description_.instrument->modes.front().calcMode : copy.calcMode;
   const std::optional<CheckFailure> failure =
-      ValidateInstrument(*description_.instrument, copy, copy.calcMode);
+      ValidateInstrument(*description_.instrument, copy, mode);
   if (!failure) return true;
   const int field = FieldOfSlot(failure->slot);
   if (field == 0) {

@@ -137,6 +137,11 @@ class InstrumentWindow : public DialogEvents {
   // with the controls stored into it, so that a failed check changes nothing; a failure is
   // shown on the field of its slot. True when the form has no definition.
   bool CheckInstrument();
+  // The inputs on screen for a valuation in the first mode (the chart, the model comparison):
+  // the form's validation (ValidateInputs), then the definition's rules for the first mode, a
+  // failure shown on its field as by CheckInstrument; true with `inputs` a copy of the state
+  // with the controls stored into it and calcMode the first mode. The form is not changed.
+  bool ValuationInputs(InstrumentState& inputs);
   // The field that shows the slot; 0 when none does.
   int FieldOfSlot(qvk::Slot slot) const;
   void ShowCalculationError(int messageId);
@@ -246,6 +251,8 @@ class InstrumentWindow : public DialogEvents {
 
  private:
   void SetupWindow();
+  // CheckInstrument's work on `copy`, for the mode on screen or, with `valueMode`, the first.
+  bool CheckInstrumentCopy(bool valueMode, InstrumentState& copy);
   // Start of a form with `results`: each mode whose inputs are given, under its own guard,
   // until one fails; the results computed before it stay.
   void CalculateAllResults();

@@ -75,6 +75,9 @@ std::string_view ModelName(std::uint8_t code) {
   return {};
 }
 
+constexpr DayCountDisplay kDayCounts[] = {
+    {ids::kCalculationDate, ids::kExpiryDate, ids::kDaysToExpiry}};
+
 const FormDescription kDescription =
     StockFutureOptionWindow::Describe(kStockFutureOptionDialog, kStockModule, kKinds);
 
@@ -90,6 +93,7 @@ FormDescription StockFutureOptionWindow::Describe(const DialogTemplate& dialog, 
                          .kinds = kinds,
                          .help = kHelp,
                          .closedFormModel = ModelName(fo::kBlack),
+                         .dayCounts = kDayCounts,
                          .instrument = &fo::Definition(module)};
 }
 

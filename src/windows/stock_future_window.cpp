@@ -66,6 +66,9 @@ constexpr HelpEntry kHelp[] = {
     {ids::kYield, 415},
 };
 
+constexpr DayCountDisplay kDayCounts[] = {
+    {ids::kCalculationDate, ids::kDeliveryDate, ids::kDaysToDelivery}};
+
 const FormDescription kDescription{.dialog = kStockFutureDialog,
                                    .module = kStockModule,
                                    .kind = kFutureKind,
@@ -79,6 +82,7 @@ const FormDescription kDescription{.dialog = kStockFutureDialog,
                                    .yieldFieldId = ids::kYield,
                                    .discreteDividendControls = ids::kDiscreteDividendControls,
                                    .yieldControls = ids::kYieldControls,
+                                   .dayCounts = kDayCounts,
                                    .instrument = &sf::Definition()};
 
 }  // namespace

@@ -56,12 +56,15 @@ class DesktopTest : public ::testing::Test {
 
   // The main window on the desktop; message boxes go to `messages` (recorded by default, since
   // a real box would wait for a user), the forms' cursor changes to `cursor` (recorded).
-  void Open(MessageBoxService* messages = nullptr, CursorService* cursor = nullptr) {
+  // The chart and comparison requests go to `analysis` (recorded by default).
+  void Open(MessageBoxService* messages = nullptr, CursorService* cursor = nullptr,
+            AnalysisService* analysis = nullptr) {
     MessageBoxService& boxes = messages ? *messages : platform_;
     frame_ = std::make_unique<QtFrame>(boxes);
     const PlatformServices services{frame_->Dialogs(), boxes, platform_,
                                     cursor ? *cursor : platform_};
-    window_ = std::make_unique<MainWindow>(ShellServices{*frame_, boxes, platform_, platform_},
+    window_ = std::make_unique<MainWindow>(ShellServices{*frame_, boxes, platform_, platform_,
+                                                         analysis ? *analysis : platform_},
                                            state_, InstrumentForms(services, state_), directory_);
     frame_->show();
     frame_->activateWindow();

@@ -127,13 +127,29 @@ TEST_F(DesktopTest, AcceleratorsArriveWhileAFieldHasTheFocus) {
   EXPECT_EQ(Edit(124)->text(), "100");
   EXPECT_TRUE(frame_->MenuAction(100)->isChecked());
 
-  // Ctrl+F1 is "&Bedienung"; Shift+I belongs to a disabled item and does nothing.
+  // Ctrl+F1 is "&Bedienung"; Shift+I is "&Importieren...": its file dialog opens, and
+  // cancelling it changes nothing.
   Key(Qt::Key_F1, Qt::ControlModifier);
   EXPECT_EQ(platform_.HelpRequests().back(), (HelpRequest{HelpRequestKind::Context, 10}));
   before = &FormDialog();
+  QString fileDialogTitle;
+  std::function<void()> cancel = [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) {
+      QTimer::singleShot(20, cancel);
+      return;
+    }
+    fileDialogTitle = modal->windowTitle();
+    modal->close();
+  };
+  QTimer::singleShot(20, cancel);
   Key(Qt::Key_I, Qt::ShiftModifier);
+  EXPECT_EQ(fileDialogTitle, "Importieren");
   EXPECT_EQ(&FormDialog(), before);
-  EXPECT_FALSE(frame_->MenuAction(110)->isEnabled());
+  EXPECT_TRUE(frame_->MenuAction(110)->isEnabled());
+  frame_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
+  ClickInto(124);
   // Shift+R is "&Renten": the bond option form.
   Key(Qt::Key_R, Qt::ShiftModifier);
   EXPECT_NE(&FormDialog(), before);

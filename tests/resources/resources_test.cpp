@@ -16,7 +16,7 @@ TEST(DialogTemplates, EveryControlHasItsOwnIdAndLiesInsideTheDialog) {
                            "QVK_DEVISEN_OPTION", "QVK_DEVISEN_TERMIN", "QVK_DEVISEN_FUTURE",
                            "QVK_RENTEN_OPTION", "QVK_RENTEN_ANLEIHE", "QVK_RENTEN_OF", "QVK_DATEI_LADEN",
                            "QVK_DATEI_SICHERN", "QVK_DATEI_LOESCHEN", "QVK_DATEI_UM",
-                           "QVK_UMBENENNEN"}) {
+                           "QVK_UMBENENNEN", "QVK_IMPORT_VORSCHAU"}) {
     SCOPED_TRACE(name);
     const DialogTemplate* dialog = FindDialogTemplate(name);
     ASSERT_NE(dialog, nullptr);
@@ -92,7 +92,7 @@ TEST(DialogTemplates, TheCurrencyFormsHaveTheirControls) {
 
 TEST(DialogTemplates, TheStockOptionFormHasItsControls) {
   const DialogTemplate& dialog = kStockOptionDialog;
-  EXPECT_EQ(dialog.width, 312);  // room for fields of 14 characters and the day count
+  EXPECT_EQ(dialog.width, 324);  // room for fields of 14 characters and the day count
   EXPECT_EQ(dialog.height, 207);
   EXPECT_EQ(dialog.caption, "KELDAN : Zandorix : AKTIEN");
   const struct {

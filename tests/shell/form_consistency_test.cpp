@@ -60,6 +60,23 @@ TEST(FormConsistency, FieldTablesTemplatesAndHelpAgree) {
       EXPECT_EQ(inTable.count(mode.resultFieldId), 1u) << mode.resultFieldId;
       EXPECT_NE(dialog.Find(mode.captionId), nullptr) << mode.captionId;
     }
+    // A form with a calculation date and a later date shows the days between them in a static
+    // of its own, which is no field.
+    std::set<int> dateFields;
+    for (const FieldDefinition& field : description.fields) {
+      if (field.fieldClass == FieldClass::Date) dateFields.insert(field.id);
+    }
+    EXPECT_EQ(description.dayCounts.empty(), dateFields.size() < 2)
+        << "a form with a calculation date and a later date names its day count display in "
+           "FormDescription::dayCounts";
+    for (const DayCountDisplay& count : description.dayCounts) {
+      EXPECT_EQ(dateFields.count(count.fromDateId), 1u) << count.fromDateId;
+      EXPECT_EQ(dateFields.count(count.toDateId), 1u) << count.toDateId;
+      const ControlTemplate* display = dialog.Find(count.displayId);
+      ASSERT_NE(display, nullptr) << count.displayId;
+      EXPECT_EQ(display->controlClass, ControlClass::Static) << count.displayId;
+      EXPECT_EQ(inTable.count(count.displayId), 0u) << count.displayId;
+    }
     for (const HelpEntry& help : description.help) {
       EXPECT_NE(dialog.Find(help.controlId), nullptr) << help.controlId;
       EXPECT_TRUE(HasTopic(help.context)) << help.context;
@@ -81,6 +98,27 @@ TEST(FormConsistency, FieldTablesTemplatesAndHelpAgree) {
                                 [&](const InputDefinition& input) { return input.slot == field.slot; }))
             << field.id;
       }
+    }
+  }
+}
+
+// The day count follows either date as the user types, and shows nothing while a date is
+// missing.
+TEST(FormConsistency, DayCountsFollowTheDates) {
+  for (const FormEntry& entry : InstrumentFormTable()) {
+    SCOPED_TRACE(entry.resourceName);
+    BasicFormHost form(entry.construct);
+    for (const DayCountDisplay& count : form.form->Description().dayCounts) {
+      form.Enter(count.fromDateId, "24.12.2026");
+      form.Enter(count.toDateId, "24.12.2027");
+      EXPECT_EQ(form.Text(count.displayId), "365 Tage");
+      form.Enter(count.fromDateId, "23.12.2027");
+      EXPECT_EQ(form.Text(count.displayId), "1 Tag");
+      form.Enter(count.fromDateId, "");
+      EXPECT_EQ(form.Text(count.displayId), "");
+      form.Enter(count.fromDateId, "24.12.2026");
+      form.Enter(count.toDateId, "");
+      EXPECT_EQ(form.Text(count.displayId), "");
     }
   }
 }

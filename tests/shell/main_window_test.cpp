@@ -114,7 +114,7 @@ class MainWindowTest : public ::testing::Test {
   }
 
   MainWindow& Open() {
-    window_ = std::make_unique<MainWindow>(ShellServices{frame_, platform_, platform_, platform_},
+    window_ = std::make_unique<MainWindow>(ShellServices{frame_, platform_, platform_, platform_, platform_},
                                            state_, Forms(), directory_);
     return *window_;
   }
@@ -156,18 +156,21 @@ TEST_F(MainWindowTest, MenuHoldsEveryItemAndDisablesWhatIsNotBuiltYet) {
       if (item.command != 0) commands.push_back(item.command);
     }
   }
-  EXPECT_EQ(popups, (std::vector<std::string>{"&Datei", "&Bearbeiten", "&Modul", "&Hilfe"}));
+  EXPECT_EQ(popups, (std::vector<std::string>{"&Datei", "&Bearbeiten", "&Modul", "&Analyse",
+                                                "&Hilfe"}));
   EXPECT_EQ(commands,
-            (std::vector<int>{108, 105, 106, 107, 109, 104, 110, 800, 200, 201, 202, 203,
-                              204, 401, 100, 101, 102, 103, 300, 301, 302, 308, 303, 304, 307}));
-  for (int command : {110}) {
-    EXPECT_FALSE(frame_.IsEnabled(command)) << command;
-  }
-  for (int command : {108, 105, 106, 107, 109, 104, 800, 200, 100, 101, 102, 103, 300, 307}) {
+            (std::vector<int>{108, 105, 106, 107, 109, 104, 110, 400, 800, 200, 201, 202, 203,
+                              204, 401, 100, 101, 102, 103, 402, 403, 300, 301, 302, 308, 303, 304,
+                              307}));
+  for (int command : {108, 105, 106, 107, 109, 104, 110, 400, 800, 200, 100, 101, 102, 103, 300,
+                      307}) {
     EXPECT_TRUE(frame_.IsEnabled(command)) << command;
   }
-  // An accelerator of a disabled item does nothing either.
+  // Shift+I opens the import's file dialog; cancelled, it changes nothing.
   EXPECT_TRUE(frame_.PressAccelerator(AcceleratorKey::Character, U'I', kShift));
+  ASSERT_EQ(frame_.FileDialogsRun().size(), 1u);
+  EXPECT_EQ(frame_.FileDialogsRun()[0].caption, "Importieren");
+  EXPECT_EQ(frame_.FileDialogsRun()[0].pattern, "*.txt");
   EXPECT_EQ(builtForms_.size(), 1u);
   EXPECT_EQ(state_.module, 0);
   // "&Renten" and Shift+R build the bond option form.
@@ -446,7 +449,7 @@ TEST_F(MainWindowTest, SecondInstanceIsRefused) {
   std::filesystem::last_write_time(lockFile, longAgo);
 
   bool loopRan = false;
-  ApplicationSetup setup{{},         {frame_, platform_, platform_, platform_},
+  ApplicationSetup setup{{},         {frame_, platform_, platform_, platform_, platform_},
                          Forms(),    lockFile,
                          directory_, [&loopRan] { loopRan = true; },
                          {}};
@@ -464,7 +467,7 @@ TEST_F(MainWindowTest, SecondInstanceIsRefused) {
 
 TEST_F(MainWindowTest, ApplicationRunsTheLoopWhenAlone) {
   bool loopRan = false;
-  ApplicationSetup setup{{},         {frame_, platform_, platform_, platform_},
+  ApplicationSetup setup{{},         {frame_, platform_, platform_, platform_, platform_},
                          Forms(),    directory_ / "qvk.lock",
                          directory_, [&loopRan] { loopRan = true; },
                          {}};

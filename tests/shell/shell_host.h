@@ -33,7 +33,7 @@ class ShellTest : public ::testing::Test {
     std::filesystem::create_directories(directory_);
     state_.Reset(Today());
     window_ =
-        std::make_unique<MainWindow>(ShellServices{frame_, platform_, platform_, platform_}, state_,
+        std::make_unique<MainWindow>(ShellServices{frame_, platform_, platform_, platform_, platform_}, state_,
                                      InstrumentForms(platform_.Services(), state_), directory_);
   }
   void TearDown() override {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/calendar.h"
+#include "engine/number_text.h"
 #include "storage/instrument_record.h"
 #include "storage/record_files.h"
 #include "file_size_limit.h"
@@ -67,6 +69,23 @@ class StorageTest : public ::testing::Test {
 
   std::filesystem::path directory_;
   RecordFilePaths paths_;
+};
+
+// The same on the German settings (decimal comma, dates as 24.12.2026) with a fixed today.
+class GermanStorageTest : public StorageTest {
+ protected:
+  void SetUp() override {
+    StorageTest::SetUp();
+    const LocaleSettings german{",", ".", "dd.MM.yyyy"};
+    FixToday(DateToDayNumber(24, 12, 2026));
+    InitCalendar(german, Today());
+    InitNumberText(german);
+  }
+  void TearDown() override {
+    FixToday(kNoDate);
+    InitNumberText(LocaleSettings{});
+    StorageTest::TearDown();
+  }
 };
 
 }  // namespace qvk

@@ -50,6 +50,15 @@ int HeadlessFrame::RunModalDialog(const DialogTemplate& dialogTemplate, DialogEv
   return modal.Result().value_or(2);
 }
 
+std::optional<std::filesystem::path> HeadlessFrame::ChooseFile(const FileChoice& choice) {
+  fileRuns_.push_back({choice.save, std::string(choice.caption), std::string(choice.pattern),
+                       choice.suggestedName});
+  if (fileScripts_.empty()) return std::nullopt;
+  const auto script = std::move(fileScripts_.front());
+  fileScripts_.pop_front();
+  return script(choice);
+}
+
 void HeadlessFrame::ChooseMenuItem(int command) {
   if (!IsEnabled(command) || events_ == nullptr) return;
   events_->OnFrameCommand(command);

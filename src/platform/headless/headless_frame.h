@@ -31,6 +31,7 @@ class HeadlessFrame final : public FrameWindow {
   void Close() override { closed_ = true; }
   int RunModalDialog(const DialogTemplate& dialogTemplate, DialogEvents& events,
                      const std::function<void(ModalDialog&)>& setUp) override;
+  std::optional<std::filesystem::path> ChooseFile(const FileChoice& choice) override;
   bool IsSmallScreen() const override { return smallScreen_; }
   void SetStatusText(std::string_view text) override { statusText_ = text; }
   void SetClipboardText(std::string_view text) override { clipboard_ = text; }
@@ -43,6 +44,19 @@ class HeadlessFrame final : public FrameWindow {
     modalScripts_.push_back(std::move(script));
   }
   const std::vector<std::string>& ModalDialogsRun() const { return modalRuns_; }
+  // What the user does in the next file dialogs, one script per dialog: the file chosen, or
+  // nothing for "Abbrechen"; without a script the dialog is cancelled.
+  void ScriptFileChoice(std::function<std::optional<std::filesystem::path>(const FileChoice&)> script) {
+    fileScripts_.push_back(std::move(script));
+  }
+  // The captions and patterns of the file dialogs run, in order.
+  struct FileDialogRun {
+    bool save = false;
+    std::string caption;
+    std::string pattern;
+    std::string suggestedName;
+  };
+  const std::vector<FileDialogRun>& FileDialogsRun() const { return fileRuns_; }
 
   // A command chosen from the menu (disabled items cannot be chosen) or typed as an
   // accelerator; then every posted command runs.
@@ -82,6 +96,8 @@ class HeadlessFrame final : public FrameWindow {
   std::vector<Fit> fits_;
   std::deque<std::function<void(HeadlessDialog&)>> modalScripts_;
   std::vector<std::string> modalRuns_;
+  std::deque<std::function<std::optional<std::filesystem::path>(const FileChoice&)>> fileScripts_;
+  std::vector<FileDialogRun> fileRuns_;
 };
 
 }  // namespace qvk

@@ -120,6 +120,7 @@ void HeadlessControl::SetChecked(bool checked) {
 
 void HeadlessControl::ClearItems() {
   items_.clear();
+  itemColours_.clear();
   selected_ = -1;
   if (HasEditField()) SetText("");
 }
@@ -133,7 +134,18 @@ void HeadlessControl::AddItem(std::string_view text) {
   }
   // The selection stays with its item.
   if (selected_ >= 0 && at - items_.begin() <= selected_) ++selected_;
+  itemColours_.emplace(itemColours_.begin() + (at - items_.begin()));
   items_.emplace(at, text);
+}
+
+void HeadlessControl::SetItemColour(int index, std::optional<Colour> colour) {
+  if (Class() != ControlClass::ListBox || index < 0 || index >= ItemCount()) return;
+  itemColours_[static_cast<std::size_t>(index)] = colour;
+}
+
+std::optional<Colour> HeadlessControl::ItemColour(int index) const {
+  if (index < 0 || index >= static_cast<int>(itemColours_.size())) return std::nullopt;
+  return itemColours_[static_cast<std::size_t>(index)];
 }
 
 std::string HeadlessControl::ItemText(int index) const {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/analysis_service.h"
 #include "platform/dialog.h"
 #include "platform/services.h"
 
@@ -42,6 +43,8 @@ class HeadlessControl final : public Control {
   std::string ItemText(int index) const override;
   int SelectedIndex() const override { return selected_; }
   void SetSelectedIndex(int index) override;
+  void SetItemColour(int index, std::optional<Colour> colour) override;
+  std::optional<Colour> ItemColour(int index) const override;
   void ShowDropDown(bool open) override;
   bool IsDroppedDown() const override { return droppedDown_; }
   ScrollRange Range() const override { return range_; }
@@ -75,6 +78,7 @@ class HeadlessControl final : public Control {
   bool visible_ = true;
   bool checked_ = false;
   std::vector<std::string> items_;
+  std::vector<std::optional<Colour>> itemColours_;
   int selected_ = -1;
   bool droppedDown_ = false;
   ScrollRange range_{0, 100};
@@ -122,10 +126,17 @@ struct HelpRequest {
   friend bool operator==(const HelpRequest&, const HelpRequest&) = default;
 };
 
+enum class AnalysisRequestKind { Chart, ModelComparison };
+struct AnalysisRequest {
+  AnalysisRequestKind kind = AnalysisRequestKind::Chart;
+  AnalysisSubject subject;
+};
+
 class HeadlessPlatform final : public DialogFactory,
                                public MessageBoxService,
                                public HelpService,
-                               public CursorService {
+                               public CursorService,
+                               public AnalysisService {
  public:
   std::unique_ptr<Dialog> CreateDialog(const DialogTemplate& dialogTemplate,
                                        DialogEvents& events) override;
@@ -154,6 +165,15 @@ class HeadlessPlatform final : public DialogFactory,
 
   std::string& Clipboard() { return clipboard_; }
 
+  // The chart and comparison windows asked for, in order.
+  void ShowChart(const AnalysisSubject& subject) override {
+    analysisRequests_.push_back({AnalysisRequestKind::Chart, subject});
+  }
+  void ShowModelComparison(const AnalysisSubject& subject) override {
+    analysisRequests_.push_back({AnalysisRequestKind::ModelComparison, subject});
+  }
+  const std::vector<AnalysisRequest>& AnalysisRequests() const { return analysisRequests_; }
+
   PlatformServices Services() { return {*this, *this, *this, *this}; }
 
  private:
@@ -165,6 +185,7 @@ class HeadlessPlatform final : public DialogFactory,
   Cursor cursor_ = Cursor::Arrow;
   std::vector<Cursor> cursorHistory_;
   std::string clipboard_;
+  std::vector<AnalysisRequest> analysisRequests_;
 };
 
 // A main window that only records what a form asks of it.
