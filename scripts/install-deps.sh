@@ -11,6 +11,7 @@ packages=(
   libquantlib0-dev libboost-dev
   fonts-dejavu-core
   qt6-charts-dev qt6-translations-l10n locales openbox
+  file dpkg-dev
 )
 
 if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi

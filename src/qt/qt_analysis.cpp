@@ -548,12 +548,14 @@ QtModelComparisonWindow::QtModelComparisonWindow(const AnalysisSubject& subject,
   const QColor colours[] = {QColor(0, 70, 160), QColor(200, 90, 0), QColor(0, 130, 60),
                             QColor(150, 0, 150), QColor(90, 90, 90)};
   int colour = 0;
+  bool firstLattice = true;
   for (const auto& [row, steps] : series) {
     auto* line = new QLineSeries;
     line->setName(Text(row->modelName));
-    // Later lines thinner, so that models with equal values all stay visible.
-    QPen pen(colours[colour % 5], colour == 0 ? 2.0 : std::max(3.5 - colour, 1.0));
-    ++colour;
+    // The first lattice model's line is wider than the later ones, so that lattice models
+    // with equal values both stay visible; the other models are dashed lines across.
+    QPen pen(colours[colour++ % 5], steps.empty() ? 2.0 : (firstLattice ? 3.5 : 1.5));
+    if (!steps.empty()) firstLattice = false;
     if (steps.empty()) {
       if (!row->value) {
         delete line;

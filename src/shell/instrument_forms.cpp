@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
+#include "platform/headless/headless_platform.h"
 #include "shell/form_table.h"
 #include "windows/bond_future_option_window.h"
 #include "windows/bond_future_window.h"
@@ -88,6 +90,42 @@ class InstrumentForm final : public ShellForm {
 }  // namespace
 
 std::span<const FormEntry> InstrumentFormTable() { return kForms; }
+
+std::optional<int> FormResultDecimals(std::uint8_t module, std::uint8_t kind,
+                                      std::uint8_t calcMode) {
+  struct ResultField {
+    std::uint8_t module, kind, calcMode;
+    int decimals;
+  };
+  // Read once from the form descriptions; a form is constructed without its dialog for that.
+  static const std::vector<ResultField> table = [] {
+    std::vector<ResultField> fields;
+    HeadlessPlatform platform;
+    HeadlessHost host;
+    InstrumentState state;
+    for (const FormEntry& entry : kForms) {
+      const FormPtr form = entry.construct({platform.Services(), host, state});
+      const FormDescription& description = form->Description();
+      // The result field of each mode, or each result of a form that computes them all.
+      for (const std::span<const ModeSpec> modes : {description.modes, description.results}) {
+        for (const ModeSpec& mode : modes) {
+          for (const FieldDefinition& field : description.fields) {
+            if (field.id != mode.resultFieldId) continue;
+            fields.push_back({description.module, description.kind, mode.calcMode,
+                              field.decimals});
+          }
+        }
+      }
+    }
+    return fields;
+  }();
+  for (const ResultField& field : table) {
+    if (field.module == module && field.kind == kind && field.calcMode == calcMode) {
+      return field.decimals;
+    }
+  }
+  return std::nullopt;
+}
 
 bool IsFormAvailable(std::string_view resourceName, std::uint8_t module) {
   return FindForm(resourceName, module) != nullptr;

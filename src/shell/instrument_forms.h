@@ -2,6 +2,7 @@
 // The instrument forms of the window layer, as the main window builds them.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -23,6 +24,11 @@ struct FormEntry {
 
 // Every form the program has (the others follow with their instruments).
 std::span<const FormEntry> InstrumentFormTable();
+
+// The decimals the form of the module and kind shows the result of the mode in (the decimals
+// of the mode's result field); none when no form of the program values that kind and mode.
+std::optional<int> FormResultDecimals(std::uint8_t module, std::uint8_t kind,
+                                      std::uint8_t calcMode);
 
 // Builds the form of a dialog resource with the program's services and InstrumentState.
 FormFactory InstrumentForms(PlatformServices services, InstrumentState& state);

@@ -113,35 +113,43 @@ OpenedFile OpenRegularFile(const std::filesystem::path& file) {
   return {ReadProblem::None, fd.Release()};
 }
 
+FileReader::FileReader(const std::filesystem::path& file) {
+  const OpenedFile opened = OpenRegularFile(file);
+  problem_ = opened.problem;
+  fd_ = opened.descriptor;
+  struct stat status {};
+  if (fd_ >= 0 && ::fstat(fd_, &status) == 0) size_ = static_cast<std::size_t>(status.st_size);
+}
+
+FileReader::~FileReader() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::size_t FileReader::Read(std::uint8_t* buffer, std::size_t size) {
+  if (problem_ != ReadProblem::None) return 0;
+  while (true) {
+    const ssize_t got = ::read(fd_, buffer, size);
+    if (got >= 0) return static_cast<std::size_t>(got);
+    if (errno != EINTR) {
+      problem_ = ReadProblem::NotRead;
+      return 0;
+    }
+  }
+}
+
 FileBytes ReadFileBytes(const std::filesystem::path& file, std::size_t maxBytes) {
   FileBytes result;
-  const OpenedFile opened = OpenRegularFile(file);
-  if (opened.problem != ReadProblem::None) {
-    result.problem = opened.problem;
-    return result;
-  }
-  Descriptor fd(opened.descriptor);
-  struct stat status {};
-  if (::fstat(fd.Get(), &status) != 0) {
-    result.problem = ReadProblem::NotRead;
-    return result;
-  }
-  if (status.st_size > 0) {
-    result.bytes.reserve(std::min(maxBytes, static_cast<std::size_t>(status.st_size)));
-  }
+  FileReader reader(file);
+  if (reader.Problem() == ReadProblem::None) result.bytes.reserve(std::min(maxBytes, reader.Size()));
   std::uint8_t buffer[1 << 16];
-  while (result.bytes.size() < maxBytes) {
-    const std::size_t wanted = std::min(sizeof buffer, maxBytes - result.bytes.size());
-    const ssize_t got = ::read(fd.Get(), buffer, wanted);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      result.problem = ReadProblem::NotRead;
-      result.bytes.clear();
-      return result;
-    }
+  while (reader.Problem() == ReadProblem::None && result.bytes.size() < maxBytes) {
+    const std::size_t got =
+        reader.Read(buffer, std::min(sizeof buffer, maxBytes - result.bytes.size()));
     if (got == 0) break;
     result.bytes.insert(result.bytes.end(), buffer, buffer + got);
   }
+  result.problem = reader.Problem();
+  if (result.problem != ReadProblem::None) result.bytes.clear();
   return result;
 }
 

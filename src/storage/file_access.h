@@ -42,6 +42,29 @@ OpenedFile OpenRegularFile(const std::filesystem::path& file);
 FileBytes ReadFileBytes(const std::filesystem::path& file,
                         std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
+// A file read piece by piece, for files too large to hold whole. It is opened as ReadFileBytes
+// opens it: without waiting, and only when it is a regular file.
+class FileReader {
+ public:
+  explicit FileReader(const std::filesystem::path& file);
+  ~FileReader();
+  FileReader(const FileReader&) = delete;
+  FileReader& operator=(const FileReader&) = delete;
+
+  // Why the file gives nothing (more): set when it cannot be opened, and NotRead when a read
+  // fails.
+  ReadProblem Problem() const { return problem_; }
+  // Up to `size` bytes into `buffer`; 0 at the end of the file and after a problem.
+  std::size_t Read(std::uint8_t* buffer, std::size_t size);
+  // The size of the file when it was opened.
+  std::size_t Size() const { return size_; }
+
+ private:
+  int fd_ = -1;
+  std::size_t size_ = 0;
+  ReadProblem problem_ = ReadProblem::None;
+};
+
 enum class WriteProblem {
   None,
   TargetNotRegular,  // the target exists as something other than a regular file

@@ -569,14 +569,17 @@ void ImportReader::ReadHeader() {
   }
 }
 
-ImportLine ImportReader::ParseLine(const std::string& text) {
+ImportLine ImportReader::ParseLine(const std::string& text, int lineNumber,
+                                   const InstrumentState& start) const {
   ImportLine line;
-  line.line = lineNumber_;
-  line.state = working_;
+  line.line = lineNumber;
+  line.state = start;
+  line.state.module = working_.module;
+  line.state.kind = working_.kind;
   line.state.calcMode = 0;
   const InstrumentDefinition& definition = *definition_;
   if (definition.importMask.empty()) {
-    line.problem = {ImportError::NoMask, lineNumber_, 0};
+    line.problem = {ImportError::NoMask, lineNumber, 0};
     return line;
   }
   Fields fields(text);
@@ -585,53 +588,67 @@ ImportLine ImportReader::ParseLine(const std::string& text) {
     const std::optional<std::string_view> field = fields.Next();
     ++fieldNumber;
     if (!field) {
-      line.problem = {ImportError::MissingFields, lineNumber_, fieldNumber};
+      line.problem = {ImportError::MissingFields, lineNumber, fieldNumber};
       return line;
     }
     if (const ImportError error = StoreField(code, *field, line); error != ImportError::None) {
-      line.problem = {error, lineNumber_, fieldNumber};
+      line.problem = {error, lineNumber, fieldNumber};
       return line;
     }
   }
   if (const ImportError error = StoreTrailingFields(definition, fields, fieldNumber, line);
       error != ImportError::None) {
-    line.problem = {error, lineNumber_, fieldNumber};
+    line.problem = {error, lineNumber, fieldNumber};
     return line;
   }
   if (line.state.calcMode == 0) line.state.reals[13] = kEmptyReal;
   return line;
 }
 
-std::optional<ImportLine> ImportReader::Next() {
+std::optional<ImportReader::LineText> ImportReader::NextText() {
   if (done_) return std::nullopt;
-  std::string text;
-  switch (ReadLine(text)) {
+  LineText line;
+  switch (ReadLine(line.text)) {
     case LineRead::End:
       done_ = true;
       return std::nullopt;
-    case LineRead::Failed: {
+    case LineRead::Failed:
       done_ = true;
-      ImportLine line;
       line.line = lineNumber_ + 1;
-      line.state = working_;
       line.problem = {ImportError::ReadFailed, lineNumber_ + 1, 0};
       return line;
-    }
-    case LineRead::TooLong: {
-      ImportLine line;
+    case LineRead::TooLong:
       line.line = lineNumber_;
-      line.state = working_;
       line.problem = {ImportError::LineTooLong, lineNumber_, 0};
       return line;
-    }
     case LineRead::Line:
       break;
   }
-  if (text.empty()) {
+  if (line.text.empty()) {
     done_ = true;
     return std::nullopt;
   }
-  ImportLine line = ParseLine(text);
+  line.line = lineNumber_;
+  return line;
+}
+
+ImportLine ImportReader::Parse(const LineText& text, const InstrumentState& start) const {
+  if (text.problem.error != ImportError::None) {
+    ImportLine line;
+    line.line = text.line;
+    line.state = start;
+    line.state.module = working_.module;
+    line.state.kind = working_.kind;
+    line.problem = text.problem;
+    return line;
+  }
+  return ParseLine(text.text, text.line, start);
+}
+
+std::optional<ImportLine> ImportReader::Next() {
+  std::optional<LineText> text = NextText();
+  if (!text) return std::nullopt;
+  ImportLine line = Parse(*text, working_);
   if (line.problem.error == ImportError::None) working_ = line.state;
   return line;
 }

@@ -125,6 +125,20 @@ class ImportReader {
   // one.
   std::optional<ImportLine> Next();
 
+  // The next data line as text, for a caller that parses the lines elsewhere (qvk-calc
+  // parses them on several threads): its number and text, or its problem (a line too long, a
+  // read failure); none at the end of the data, as for Next. The working copy stays as it is.
+  struct LineText {
+    int line = 0;
+    std::string text;
+    ImportProblem problem;
+  };
+  std::optional<LineText> NextText();
+  // The line parsed as Next parses it, but from `start` (with the module and kind of the
+  // header) instead of the working copy. Changes nothing, so several threads may parse at
+  // once.
+  ImportLine Parse(const LineText& text, const InstrumentState& start) const;
+
   // The working copy: the program's state with the values of the last good line.
   const InstrumentState& WorkingCopy() const { return working_; }
 
@@ -132,7 +146,7 @@ class ImportReader {
   enum class LineRead { Line, TooLong, End, Failed };
   LineRead ReadLine(std::string& line);
   void ReadHeader();
-  ImportLine ParseLine(const std::string& text);
+  ImportLine ParseLine(const std::string& text, int lineNumber, const InstrumentState& start) const;
 
   std::unique_ptr<ImportSource> source_;
   std::string path_;

@@ -1,6 +1,7 @@
 #include "storage/record_files.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "storage/file_access.h"
 
@@ -84,14 +85,70 @@ DataFileScan ScanDataBytes(std::span<const std::uint8_t> bytes) {
   return scan;
 }
 
-DataFileScan ScanDataFile(const std::filesystem::path& dataFile) {
-  const FileBytes file = ReadFileBytes(dataFile);
-  if (file.problem != ReadProblem::None) {
-    DataFileScan scan;
-    scan.problem = DataFileProblem::NotOpened;
-    return scan;
+namespace {
+constexpr std::size_t kRecordsPerRead = 256;
+}  // namespace
+
+RecordReader::RecordReader(const std::filesystem::path& dataFile)
+    : file_(std::make_unique<FileReader>(dataFile)) {
+  if (file_->Problem() != ReadProblem::None) {
+    problem_ = DataFileProblem::NotOpened;
+    ended_ = true;
   }
-  return ScanDataBytes(file.bytes);
+}
+
+RecordReader::RecordReader(std::istream& stream) : stream_(&stream) {}
+
+RecordReader::~RecordReader() = default;
+
+// Moves the unread rest to the front and reads until the buffer holds a whole record or the
+// source ends.
+bool RecordReader::Fill() {
+  buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(position_));
+  position_ = 0;
+  std::size_t filled = buffer_.size();
+  buffer_.resize(kRecordsPerRead * kRecordSize);
+  while (!ended_ && filled < kRecordSize) {
+    std::size_t got = 0;
+    char* target = reinterpret_cast<char*>(buffer_.data() + filled);
+    const std::size_t wanted = buffer_.size() - filled;
+    if (file_ != nullptr) {
+      got = file_->Read(buffer_.data() + filled, wanted);
+      if (file_->Problem() != ReadProblem::None) problem_ = DataFileProblem::NotOpened;
+    } else {
+      stream_->read(target, static_cast<std::streamsize>(wanted));
+      got = static_cast<std::size_t>(stream_->gcount());
+      if (stream_->bad()) problem_ = DataFileProblem::NotOpened;
+    }
+    if (got == 0 || problem_ != DataFileProblem::None) ended_ = true;
+    filled += got;
+  }
+  buffer_.resize(filled);
+  return filled >= kRecordSize && problem_ == DataFileProblem::None;
+}
+
+std::optional<InstrumentRecord> RecordReader::Next() {
+  if (problem_ != DataFileProblem::None) return std::nullopt;
+  if (buffer_.size() - position_ < kRecordSize && !Fill()) return std::nullopt;
+  const std::span<const std::uint8_t> bytes(buffer_.data() + position_, kRecordSize);
+  const RecordRun run = ValidRecords(bytes);
+  if (run.count == 0) {
+    problem_ = run.problem;
+    return std::nullopt;
+  }
+  position_ += kRecordSize;
+  return DecodeRecord(RecordAt(bytes, 0));
+}
+
+DataFileScan ScanDataFile(const std::filesystem::path& dataFile) {
+  DataFileScan scan;
+  RecordReader reader(dataFile);
+  while (std::optional<InstrumentRecord> record = reader.Next()) {
+    scan.records.push_back(std::move(*record));
+  }
+  scan.problem = reader.Problem();
+  if (scan.problem == DataFileProblem::NotOpened) scan.records.clear();
+  return scan;
 }
 
 std::vector<std::string> TitlesOfKind(const std::vector<InstrumentRecord>& records,

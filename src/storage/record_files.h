@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <istream>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -59,6 +62,38 @@ enum class DataFileProblem {
 struct DataFileScan {
   DataFileProblem problem = DataFileProblem::None;
   std::vector<InstrumentRecord> records;  // every record before the end or the bad header
+};
+
+class FileReader;
+
+// The records of a data file one after another, as ScanDataFile finds them, with only a small
+// piece of the file in memory at a time.
+class RecordReader {
+ public:
+  // Opens the file as ReadFileBytes does: a FIFO or a directory is a file that cannot be
+  // opened, and opening it never blocks.
+  explicit RecordReader(const std::filesystem::path& dataFile);
+  // Reads from the stream, which must outlive the reader.
+  explicit RecordReader(std::istream& stream);
+  ~RecordReader();
+  RecordReader(const RecordReader&) = delete;
+  RecordReader& operator=(const RecordReader&) = delete;
+
+  // The next record; none after the last one. The records end at the end of the file, before
+  // a short piece that is not a whole record, at a bad header (Problem() NotQvkFile or
+  // WrongVersion), and when the file cannot be opened or read (NotOpened).
+  std::optional<InstrumentRecord> Next();
+  DataFileProblem Problem() const { return problem_; }
+
+ private:
+  bool Fill();
+
+  std::unique_ptr<FileReader> file_;
+  std::istream* stream_ = nullptr;
+  std::vector<std::uint8_t> buffer_;
+  std::size_t position_ = 0;
+  DataFileProblem problem_ = DataFileProblem::None;
+  bool ended_ = false;
 };
 
 // Reads the records of the data file from the start. A short piece at the end that is not a

@@ -277,6 +277,30 @@ TEST_F(ImportTest, TheReaderGoesOnAfterABadLineFromTheLastGoodOne) {
   EXPECT_EQ(d.state.iterations, 40);
 }
 
+// Lines read as text and parsed apart, each from the same start: what a line's trailing
+// columns set does not reach the next one, and a bad line is reported as by Next.
+TEST_F(ImportTest, LinesParsedApartStartFromTheStateGiven) {
+  std::istringstream stream(std::string(kStockHeader) +
+                            "A;C;E;X;95;24.12.2027;5;25;X;100;X;X;X;X;X;X;J;01.01.2027;0;40\n" +
+                            std::string(300, 'y') + "\n" +
+                            "B;C;E;X;95;24.12.2027;5;25;X;100;X;X;X;X;X;X;J\n");
+  ImportReader reader(stream, "import.txt", start_);
+  std::vector<ImportReader::LineText> texts;
+  while (std::optional<ImportReader::LineText> text = reader.NextText()) texts.push_back(*text);
+  ASSERT_EQ(texts.size(), 3u);
+  std::vector<ImportLine> lines;
+  for (const ImportReader::LineText& text : texts) lines.push_back(reader.Parse(text, start_));
+  EXPECT_EQ(lines[0].title, "A");
+  EXPECT_EQ(lines[0].state.iterations, 40);
+  EXPECT_EQ(lines[1].problem.error, ImportError::LineTooLong);
+  EXPECT_EQ(lines[1].line, 5);
+  EXPECT_EQ(lines[2].line, 6);
+  EXPECT_EQ(lines[2].state.iterations, start_.iterations);
+  EXPECT_EQ(lines[2].state.calculationDate, start_.calculationDate);
+  EXPECT_EQ(lines[2].state.model, start_.model);
+  EXPECT_EQ(lines[2].state.module, kStockModule);
+}
+
 TEST_F(ImportTest, TrailingColumnsOfACommodityCarryTheCarryMode) {
   const Read read = ReadAll(
       "Modul=Waren\nArt=Future\nVersion=1\n"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "storage_fixture.h"
 
@@ -190,6 +191,18 @@ TEST_F(RecordFilesTest, ScanReadsRecordsUntilABadHeader) {
     const DataFileScan scan = ScanDataFile(paths_.dataFile);
     EXPECT_EQ(scan.problem, c.problem);
     EXPECT_EQ(scan.records.size(), c.records);
+    // The same records from a stream (standard input).
+    std::ifstream file(paths_.dataFile, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    RecordReader reader(bytes);
+    std::size_t count = 0;
+    while (const auto record = reader.Next()) {
+      EXPECT_EQ(record->title, scan.records.at(count).title);
+      ++count;
+    }
+    EXPECT_EQ(count, c.records);
+    EXPECT_EQ(reader.Problem(), c.problem);
   }
 
   WriteRecords(paths_.dataFile, good);
@@ -199,6 +212,29 @@ TEST_F(RecordFilesTest, ScanReadsRecordsUntilABadHeader) {
 
   std::filesystem::remove(paths_.dataFile);
   EXPECT_EQ(ScanDataFile(paths_.dataFile).problem, DataFileProblem::NotOpened);
+}
+
+// A file of many records is read piece by piece: every record in order, across the pieces,
+// and a bad header far into the file still ends the records there.
+TEST_F(RecordFilesTest, ReaderGoesThroughALargeFileInOrder) {
+  std::vector<InstrumentRecord> records;
+  InstrumentState state;
+  for (int i = 0; i < 1000; ++i) {
+    state.reals[0] = i;
+    records.push_back(MakeRecord(std::to_string(i), state));
+  }
+  records[777].magic = 1;
+  WriteRecords(paths_.dataFile, records);
+  RecordReader reader(paths_.dataFile);
+  int count = 0;
+  while (const auto record = reader.Next()) {
+    InstrumentState read;
+    RecordDataToState(record->data, read);
+    ASSERT_EQ(read.reals[0], count);
+    ++count;
+  }
+  EXPECT_EQ(count, 777);
+  EXPECT_EQ(reader.Problem(), DataFileProblem::NotQvkFile);
 }
 
 }  // namespace

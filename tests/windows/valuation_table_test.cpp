@@ -17,6 +17,8 @@
 #include <tuple>
 #include <vector>
 
+#include "analysis/chart.h"
+#include "analysis/model_comparison.h"
 #include "calculators/bond_arithmetic.h"
 #include "calculators/bond_future.h"
 #include "calculators/bond_option.h"
@@ -1037,6 +1039,59 @@ TEST(ValuationTable, EveryModeAndModelOfEveryKindHasARow) {
             << int(mode.calcMode) << " model " << model.name;
       }
     }
+  }
+}
+
+// ---- Chart and model comparison
+//
+// Every row in the first mode of its kind: the form's inputs for a valuation pass; the chart
+// offers inputs, and at the form's own input each of them gives the value the form computed;
+// options have their payoff; the comparison's row of the form's model is that value too.
+TEST(ValuationTable, EveryKindChartsAndComparesWhatTheFormComputes) {
+  std::set<std::pair<int, int>> kinds;
+  for (const ValuationRow& row : AllRows()) {
+    BasicFormHost form(row.make);
+    row.enter(form);
+    const FormDescription& description = form.form->Description();
+    const InstrumentDefinition* definition = FindInstrument(description.module, description.kind);
+    ASSERT_NE(definition, nullptr);
+    const std::uint8_t valueMode = definition->modes.front().calcMode;
+    form.Start();
+    if (row.calcMode.value_or(form.state.calcMode) != valueMode) continue;
+    SCOPED_TRACE(row.name);
+    ASSERT_TRUE(form.Messages().empty()) << form.Messages().front().text;
+    InstrumentState inputs;
+    ASSERT_TRUE(form.form->ValuationInputs(inputs));
+    EXPECT_TRUE(form.Messages().empty());
+    EXPECT_EQ(inputs.calcMode, valueMode);
+    double shown = 0.0;
+    ASSERT_TRUE(CalculationGuard::Run(
+        [&] { return CalculateMode(*definition, form.state, valueMode); }, shown));
+
+    const std::vector<ChartInput> chartInputs = ChartInputs(*definition, inputs);
+    ASSERT_GE(chartInputs.size(), 2u);
+    for (const ChartInput& input : chartInputs) {
+      ChartRequest request = DefaultChartRequest(*definition, inputs, input);
+      request.low = request.high = InputValue(input, inputs);
+      const std::vector<ChartPoint> points = ComputeCurve(*definition, inputs, request);
+      ASSERT_EQ(points.size(), 1u);
+      ASSERT_TRUE(points[0].y) << input.messageId;
+      EXPECT_TRUE(SameBits(*points[0].y, shown)) << input.messageId << ": " << *points[0].y;
+      EXPECT_EQ(points[0].payoff.has_value(), definition->payoff != nullptr);
+    }
+    bool compared = false;
+    for (const ComparisonRow& comparison : CompareModels(*definition, inputs)) {
+      // The closed form values the european style whatever the form's style says.
+      if (comparison.model != inputs.model) continue;
+      ASSERT_TRUE(comparison.value);
+      EXPECT_TRUE(SameBits(*comparison.value, shown));
+      compared = true;
+    }
+    EXPECT_TRUE(compared);
+    kinds.insert({description.module, description.kind});
+  }
+  for (const InstrumentDefinition* definition : AllInstruments()) {
+    EXPECT_TRUE(kinds.count({definition->module, definition->kind})) << definition->name;
   }
 }
 
