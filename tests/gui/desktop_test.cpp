@@ -69,6 +69,20 @@ TEST_F(DesktopTest, TypedKeysGoThroughTheFieldFilters) {
   EXPECT_EQ(Edit(124)->text(), "13,50");
 }
 
+TEST_F(DesktopTest, TheFormOpensWithTheKeyboardFocusInIt) {
+  Open();
+  // The first tab stop, the "Art" list, has the keyboard focus: Down picks the next kind.
+  EXPECT_EQ(FormDialog().FocusedId(), 135);
+  EXPECT_EQ(Focused(), Widget(135));
+  // After a module switch the new form has it again.
+  window_->OnFrameCommand(101);
+  EXPECT_EQ(FormDialog().FocusedId(), 135);
+  EXPECT_EQ(Focused(), Widget(135));
+  Key(Qt::Key_Tab);
+  Type("7");
+  EXPECT_EQ(Edit(FormDialog().FocusedId())->text(), "7");
+}
+
 TEST_F(DesktopTest, TabSkipsTheResultField) {
   Open();
   ClickInto(114);
@@ -187,6 +201,14 @@ TEST_F(DesktopTest, HelpViewerBrowsesTopicsByContext) {
   viewer.ShowHelpOnHelp();
   EXPECT_TRUE(viewer.Browser().toPlainText().startsWith("Hilfe über Hilfe"));
   viewer.close();
+}
+
+TEST_F(DesktopTest, EscapeClosesTheHelpViewer) {
+  QtHelpViewer viewer(HelpTopics(), kHelpOnHelpContext);
+  viewer.ShowContext(320);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(viewer.isVisible());
 }
 
 TEST_F(DesktopTest, ScreenshotsOfTheStockOptionForm) {
