@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -29,6 +30,8 @@
 #include "shell/main_window.h"
 #include "engine/number_text.h"
 #include "desktop_fixture.h"
+
+#include <QStatusBar>
 
 namespace qvk {
 namespace {
@@ -81,6 +84,18 @@ TEST_F(DesktopTest, TheFormOpensWithTheKeyboardFocusInIt) {
   Key(Qt::Key_Tab);
   Type("7");
   EXPECT_EQ(Edit(FormDialog().FocusedId())->text(), "7");
+}
+
+TEST_F(DesktopTest, AHintTooLongForTheStatusLineEndsInAnEllipsisNotInACutLetter) {
+  Open();
+  QStatusBar* bar = frame_->statusBar();
+  // The room the status bar draws its message in: 6 pixels in from the left, 12 from the right.
+  const int room = bar->width() - 18;
+  QString hint = QStringLiteral("Basispreis");
+  while (bar->fontMetrics().horizontalAdvance(hint) <= room) hint += QLatin1Char('i');
+  frame_->SetStatusText(hint.toStdString());
+  EXPECT_LE(bar->fontMetrics().horizontalAdvance(bar->currentMessage()), room);
+  EXPECT_TRUE(bar->currentMessage().endsWith(QChar(0x2026))) << bar->currentMessage().toStdString();
 }
 
 TEST_F(DesktopTest, TabSkipsTheResultField) {
