@@ -26,7 +26,13 @@ void BM_BondImpliedYield(benchmark::State& state, CouponFrequency frequency) {
     benchmark::DoNotOptimize(BondImpliedYield(p, 0.07, calcDate, maturity, frequency));
   }
 }
-BENCHMARK_CAPTURE(BM_BondImpliedYield, Annual, CouponFrequency::Annual)->Arg(2)->Arg(10)->Arg(30);
+BENCHMARK_CAPTURE(BM_BondImpliedYield, Annual, CouponFrequency::Annual)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(5)
+    ->Arg(10)
+    ->Arg(20)
+    ->Arg(30);
 BENCHMARK_CAPTURE(BM_BondImpliedYield, Quarterly, CouponFrequency::Quarterly)
     ->Arg(2)
     ->Arg(10)

@@ -64,5 +64,19 @@ BENCHMARK_CAPTURE(BM_Entry, EuropeanImpliedPrice, EuropeanImpliedPrice, ForPrice
 BENCHMARK_CAPTURE(BM_Entry, ApproximationImpliedPricePut, ApproximationImpliedPrice,
                   ForPrice(kPut, 62.2298));
 
+// The European value against the number of dividends: quarterly dividends of 2 from 10 February
+// 1992, the expiry moved out by whole years; the argument is the number of dividends.
+void BM_EuropeanValueDividends(benchmark::State& state) {
+  PricingInputs in = WithQuarterlyDividends(kCall, 2.0);
+  in.nextDividendDate = Day(10, 2, 1992);
+  const int count = static_cast<int>(state.range(0));
+  in.expiryDate = count == 0 ? Day(1, 2, 1992) : Day(20, 2 + 3 * ((count - 1) % 4), 1992 + (count - 1) / 4);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(in);
+    benchmark::DoNotOptimize(EuropeanValue(in));
+  }
+}
+BENCHMARK(BM_EuropeanValueDividends)->Arg(0)->Arg(1)->Arg(4)->Arg(16)->Arg(40)->Arg(100);
+
 }  // namespace
 }  // namespace qvk

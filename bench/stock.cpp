@@ -45,5 +45,22 @@ BENCHMARK(BM_BinomialImpliedVolatility)
     ->ArgNames({"put", "dividends"})
     ->ArgsProduct({{0, 1}, {0, 2}});
 
+// The lattice's cost against its size: the argument is the step count, a put without dividends
+// (every node an exercise decision) and a call (a closed sum over the terminal nodes).
+void BM_LatticeSteps(benchmark::State& state) {
+  const OptionType type = state.range(0) == 0 ? OptionType::Call : OptionType::Put;
+  StockOptionInputs in = StockExample(type);
+  in.steps = static_cast<int>(state.range(1));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(in);
+    benchmark::DoNotOptimize(type == OptionType::Call ? BinomialCallValue(in)
+                                                      : BinomialPutValue(in));
+  }
+  state.counters["nodes"] = static_cast<double>(in.steps) * (in.steps + 1) / 2.0;
+}
+BENCHMARK(BM_LatticeSteps)
+    ->ArgNames({"put", "steps"})
+    ->ArgsProduct({{0, 1}, {15, 25, 35, 45, 55}});
+
 }  // namespace
 }  // namespace qvk

@@ -17,6 +17,11 @@ using namespace future_settlement_dialog;
 // The results are displays the program writes: they never take the focus.
 constexpr std::uint32_t kResult = kStyleDisabled;
 
+// A caption inside the frame "Ergebnis", indented from the captions above it.
+constexpr ControlTemplate ResultCaption(int id, std::string_view text, int row) {
+  return Label(id, text, {kCaptionX + 6, RowTop(row) + 2, kFieldX - kCaptionX - 8, 8});
+}
+
 constexpr auto kControls =
     Join(std::to_array<ControlTemplate>({
              RowCaption(kKindLabel, "Art", 0),
@@ -43,12 +48,12 @@ constexpr auto kControls =
              RowCaption(kCalculationDateLabel, "Berechnungsdatum", 8),
              RowField(kCalculationDate, 8),
 
-             Frame(kResultGroup, "Ergebnis", {2, RowTop(9) + 2, 188, 56}),
-             RowCaption(kFactorLabel, "Conversion Factor", 10),
+             Frame(kResultGroup, "Ergebnis", {kCaptionX, RowTop(9) + 2, 184, 56}),
+             ResultCaption(kFactorLabel, "Conversion Factor", 10),
              RowField(kFactor, 10, kResult),
-             RowCaption(kInvoiceLabel, "Rechnungsbetrag", 11),
+             ResultCaption(kInvoiceLabel, "Rechnungsbetrag", 11),
              RowField(kInvoice, 11, kResult),
-             RowCaption(kRepoRateLabel, "Implied Repo Rate", 12),
+             ResultCaption(kRepoRateLabel, "Implied Repo Rate", 12),
              RowField(kRepoRate, 12, kResult),
              RowUnit(kRepoRatePercent, "%", 12),
          }),

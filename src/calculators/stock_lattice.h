@@ -7,7 +7,8 @@
 // dividends as one fixed proportion of the share price per dividend date, so that the lattice
 // recombines. Every tree returns the option value at node (startStep, downMoves): step 0 is the
 // calculation date, step `steps` the expiry, and the node's share price is S·u^(startStep -
-// 2·downMoves).
+// 2·downMoves). Node prices come from one table of the powers of u, so a node has the same
+// price in every lattice that contains it.
 
 #include <array>
 
@@ -70,5 +71,39 @@ double ProportionalCallTree(const LatticeParameters& lattice, const DividendSche
                             double spot, double strike, int startStep, int downMoves);
 double ProportionalPutTree(const LatticeParameters& lattice, const DividendSchedule& schedule,
                            double spot, double strike, int startStep, int downMoves);
+
+// Any of the four trees.
+using LatticeTree = double (*)(const LatticeParameters& lattice, const DividendSchedule& schedule,
+                               double spot, double strike, int startStep, int downMoves);
+
+// The values at the six nodes of the first two steps, which the sensitivities read.
+struct FirstNodes {
+  double v00 = 0.0;  // (0, 0), the root
+  double v10 = 0.0;  // (1, 0)
+  double v11 = 0.0;  // (1, 1)
+  double v20 = 0.0;  // (2, 0)
+  double v21 = 0.0;  // (2, 1)
+  double v22 = 0.0;  // (2, 2)
+};
+
+// True when every dividend falls after step 2. A tree started at a node of the first two
+// steps then sees the dividends at the steps that the root's lattice gives them, so its value
+// is the value that the root's lattice has at that node; a dividend at step 2 or before is
+// moved to the start step instead, which values it differently.
+bool DividendsAfterStepTwo(const LatticeParameters& lattice, const DividendSchedule& schedule);
+
+// The tree's values at the six nodes, each exactly as the tree started at that node gives it.
+// When DividendsAfterStepTwo holds they come from one valuation of the root's lattice (the
+// compound call, which has no backward induction, shares the values beyond the first
+// dividend); otherwise from six trees. Steps must be at least 2.
+FirstNodes CompoundCallFirstNodes(const LatticeParameters& lattice,
+                                  const DividendSchedule& schedule, double spot, double strike);
+FirstNodes CompoundPutFirstNodes(const LatticeParameters& lattice,
+                                 const DividendSchedule& schedule, double spot, double strike);
+FirstNodes ProportionalCallFirstNodes(const LatticeParameters& lattice,
+                                      const DividendSchedule& schedule, double spot,
+                                      double strike);
+FirstNodes ProportionalPutFirstNodes(const LatticeParameters& lattice,
+                                     const DividendSchedule& schedule, double spot, double strike);
 
 }  // namespace qvk

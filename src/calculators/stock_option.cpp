@@ -39,15 +39,26 @@ LatticeParameters StockLattice(const StockOptionInputs& inputs, double volatilit
   return SetUpLattice(volatility, rate, inputs.expiryDate, inputs.calculationDate, inputs.steps);
 }
 
-using Tree = double (*)(const LatticeParameters&, const DividendSchedule&, double spot,
-                        double strike, int startStep, int downMoves);
-
 // Up to two dividends are valued as cash amounts, unless the yield model is chosen; more split
 // the lattice too often and are taken as a proportion of the share price.
-Tree ChooseTree(OptionType type, bool yieldModel, const DividendSchedule& schedule) {
-  const bool cash = !yieldModel && schedule.Count() <= 2;
+bool CashDividends(bool yieldModel, const DividendSchedule& schedule) {
+  return !yieldModel && schedule.Count() <= 2;
+}
+
+LatticeTree ChooseTree(OptionType type, bool yieldModel, const DividendSchedule& schedule) {
+  const bool cash = CashDividends(yieldModel, schedule);
   if (type == OptionType::Call) return cash ? &CompoundCallTree : &ProportionalCallTree;
   return cash ? &CompoundPutTree : &ProportionalPutTree;
+}
+
+using FirstNodesTree = FirstNodes (*)(const LatticeParameters&, const DividendSchedule&,
+                                      double spot, double strike);
+
+FirstNodesTree ChooseFirstNodes(OptionType type, bool yieldModel,
+                                const DividendSchedule& schedule) {
+  const bool cash = CashDividends(yieldModel, schedule);
+  if (type == OptionType::Call) return cash ? &CompoundCallFirstNodes : &ProportionalCallFirstNodes;
+  return cash ? &CompoundPutFirstNodes : &ProportionalPutFirstNodes;
 }
 
 // The binomial value at the root with the given share price and volatility; the schedule and
@@ -159,18 +170,16 @@ double BinomialSensitivities(const StockOptionInputs& inputs, bool yieldModel,
   const double s = inputs.spot;
   const double k = inputs.strike;
   const DividendSchedule schedule = StockDividends(inputs);
-  const Tree tree = ChooseTree(inputs.optionType, yieldModel, schedule);
+  const LatticeTree tree = ChooseTree(inputs.optionType, yieldModel, schedule);
 
   const LatticeParameters l = StockLattice(inputs, inputs.volatility, inputs.rate);
-  const auto node = [&](int step, int downMoves) {
-    return tree(l, schedule, s, k, step, downMoves);
-  };
-  const double v00 = node(0, 0);
-  const double v10 = node(1, 0);
-  const double v11 = node(1, 1);
-  const double v20 = node(2, 0);
-  const double v21 = node(2, 1);
-  const double v22 = node(2, 2);
+  const FirstNodes nodes = ChooseFirstNodes(inputs.optionType, yieldModel, schedule)(l, schedule, s, k);
+  const double v00 = nodes.v00;
+  const double v10 = nodes.v10;
+  const double v11 = nodes.v11;
+  const double v20 = nodes.v20;
+  const double v21 = nodes.v21;
+  const double v22 = nodes.v22;
 
   // Roll the values of step 2 back to the root by hand, with early exercise for the put.
   const double pu = l.upWeight;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/calculation_guard.h"
+#include "engine/closed_form.h"
 #include "engine/input_preparation.h"
 #include "engine/numerics.h"
 
@@ -19,14 +20,21 @@ struct Model {
   double rate = 0.0;   // r_c
   double yield = 0.0;  // q
   double sigmaRootTime = 0.0;
-  double drift = 0.0;          // (r_c - q + σ²/2) × T
-  double yieldDiscount = 0.0;  // exp(-q × T)
-  double yieldGrowth = 0.0;    // exp(q × T)
-  double discount = 0.0;       // exp(-r_c × T)
+  double inverseSigmaRootTime = 0.0;
+  double inverseStrike = 0.0;
+  double drift = 0.0;           // (r_c - q + σ²/2) × T
+  double yieldDiscount = 0.0;   // exp(-q × T)
+  double yieldGrowth = 0.0;     // exp(q × T)
+  double discount = 0.0;        // exp(-r_c × T)
+  double strikeDiscount = 0.0;  // K × exp(-r_c × T)
 };
 
-Model MakeModel(const PricingInputs& inputs) {
-  const PreparedInputs p = PrepareInputs(inputs, inputs.first, DividendTreatment::kYieldToExpiry);
+// Dividends enter the yield, compounded to expiry; the price is not reduced.
+PreparedInputs Prepare(const PricingInputs& inputs) {
+  return PrepareInputs(inputs, inputs.first, DividendTreatment::kYieldToExpiry);
+}
+
+Model MakeModel(const PricingInputs& inputs, const PreparedInputs& p) {
   Model m;
   m.spot = p.spot;
   m.strike = inputs.second;
@@ -35,10 +43,15 @@ Model MakeModel(const PricingInputs& inputs) {
   m.rate = p.rate;
   m.yield = p.effectiveYield;
   m.sigmaRootTime = m.volatility * std::sqrt(m.time);
+  m.inverseSigmaRootTime = 1.0 / m.sigmaRootTime;
+  m.inverseStrike = 1.0 / m.strike;
   m.drift = (m.rate - m.yield + m.volatility * m.volatility / 2.0) * m.time;
-  m.yieldDiscount = std::exp(-m.yield * m.time);
-  m.yieldGrowth = std::exp(m.yield * m.time);
+  // Without a yield both exponentials are exactly 1.
+  const bool noYield = m.yield == 0.0;
+  m.yieldDiscount = noYield ? 1.0 : std::exp(-m.yield * m.time);
+  m.yieldGrowth = noYield ? 1.0 : std::exp(m.yield * m.time);
   m.discount = std::exp(-m.rate * m.time);
+  m.strikeDiscount = m.strike * m.discount;
   return m;
 }
 
@@ -46,15 +59,9 @@ double D1(const Model& m, double x) {
   return (std::log(x / m.strike) + m.drift) / m.sigmaRootTime;
 }
 
-// The European call and put at the trial price x, given d1(x).
-double CallAt(const Model& m, double x, double d1) {
-  return x * CumulativeNormal(d1) / m.yieldGrowth -
-         m.strike * m.discount * CumulativeNormal(d1 - m.sigmaRootTime);
-}
-
-double PutAt(const Model& m, double x, double d1) {
-  return m.strike * m.discount * CumulativeNormal(-(d1 - m.sigmaRootTime)) -
-         x * CumulativeNormal(-d1) / m.yieldGrowth;
+// The same with the reciprocals formed once, for the put's iteration.
+double PutD1(const Model& m, double x) {
+  return (std::log(x * m.inverseStrike) + m.drift) * m.inverseSigmaRootTime;
 }
 
 // The root of the quadratic that the early-exercise premium grows with: the positive one for
@@ -62,8 +69,32 @@ double PutAt(const Model& m, double x, double d1) {
 double ExerciseExponent(const Model& m, double sign) {
   const double variance = m.volatility * m.volatility;
   const double nb = 2.0 * (m.rate - m.yield) / variance;
-  const double mk = 2.0 * m.rate / (variance * (1.0 - std::exp(-m.rate * m.time)));
+  const double mk = 2.0 * m.rate / (variance * (1.0 - m.discount));
   return ((1.0 - nb) + sign * std::sqrt((nb - 1.0) * (nb - 1.0) + 4.0 * mk)) / 2.0;
+}
+
+// The European call at the trial price x, given the distribution at d1(x) and d2(x).
+double CallAt(const Model& m, double x, const NormalValues& atD1, const NormalValues& atD2) {
+  return x * atD1.cumulative / m.yieldGrowth - m.strikeDiscount * atD2.cumulative;
+}
+
+// The put at a trial price x: e^{-qT} N(-d1) and the European put p(x). Two reals, so that
+// they come back in registers.
+struct PutTrial {
+  double exercised = 0.0;
+  double value = 0.0;
+};
+
+PutTrial PutAt(const Model& m, double x, double densityRatio) {
+  const double d1 = PutD1(m, x);
+  NormalValues atD1;
+  NormalValues atD2;
+  // x e^{-qT} n(d1) = K e^{-rT} n(d2).
+  NormalValuesOfPair(d1, d1 - m.sigmaRootTime, x * densityRatio, atD1, atD2);
+  PutTrial trial;
+  trial.exercised = m.yieldDiscount * atD1.complement;
+  trial.value = m.strikeDiscount * atD2.complement - x * trial.exercised;
+  return trial;
 }
 
 }  // namespace
@@ -74,10 +105,13 @@ double ApproximationValue(const PricingInputs& inputs) {
 }
 
 double ApproximationCall(const PricingInputs& inputs) {
-  const Model m = MakeModel(inputs);
+  const PreparedInputs p = Prepare(inputs);
+  // The European value, by the closed form's own arithmetic.
+  if (p.effectiveYield <= 0.0)
+    return ClosedFormValue(MakeClosedForm(p, inputs.second, inputs.third), OptionType::Call);
+  const Model m = MakeModel(inputs, p);
   const double s = m.spot;
   const double k = m.strike;
-  if (m.yield <= 0.0) return CallAt(m, s, D1(m, s));
 
   // The critical price S*, above which the call is exercised at once.
   const double q2 = ExerciseExponent(m, 1.0);
@@ -86,11 +120,13 @@ double ApproximationCall(const PricingInputs& inputs) {
   bool settled = false;
   for (int iteration = 1; iteration < 25 && !settled; ++iteration) {
     const double d = D1(m, x);
-    exercised = m.yieldDiscount * CumulativeNormal(d);
+    const NormalValues atD1 = NormalValuesAt(d);
+    exercised = m.yieldDiscount * atD1.cumulative;
     const double lhs = x - k;
-    const double rhs = CallAt(m, x, d) + (1.0 - exercised) * x / q2;
+    const double rhs =
+        CallAt(m, x, atD1, NormalValuesAt(d - m.sigmaRootTime)) + (1.0 - exercised) * x / q2;
     const double bi = exercised * (1.0 - 1.0 / q2) +
-                      (1.0 - m.yieldDiscount * NormalDensity(d) / m.sigmaRootTime) / q2;
+                      (1.0 - m.yieldDiscount * atD1.density / m.sigmaRootTime) / q2;
     settled = std::fabs(lhs - rhs) / k < 0.000001;
     x = (k + rhs - bi * x) / (1.0 - bi);
   }
@@ -98,24 +134,29 @@ double ApproximationCall(const PricingInputs& inputs) {
 
   const double critical = x;
   if (critical > s) {
+    const double d = D1(m, s);
+    const double european =
+        CallAt(m, s, NormalValuesAt(d), NormalValuesAt(d - m.sigmaRootTime));
     const double a2 = (critical / q2) * (1.0 - exercised);
-    return MaxOf(CallAt(m, s, D1(m, s)) + a2 * Power(s / critical, q2), 0.0);
+    return MaxOf(european + a2 * Power(s / critical, q2), 0.0);
   }
   return s - k;
 }
 
 double ApproximationPut(const PricingInputs& inputs) {
-  const Model m = MakeModel(inputs);
+  const Model m = MakeModel(inputs, Prepare(inputs));
   const double s = m.spot;
   const double k = m.strike;
   const double q1 = ExerciseExponent(m, -1.0);
+  const double inverseQ1 = 1.0 / q1;
+  const double densityRatio = m.yieldDiscount / m.strikeDiscount;
 
   // The critical price S** is the root of f; below it the put is exercised at once.
   double exercised = 0.0;  // e^{-qT} N(-d1) of the last evaluation of f
   const auto f = [&](double x) {
-    const double d = D1(m, x);
-    exercised = m.yieldDiscount * CumulativeNormal(-d);
-    return (k - x) - PutAt(m, x, d) + (1.0 - exercised) * x / q1;
+    const PutTrial trial = PutAt(m, x, densityRatio);
+    exercised = trial.exercised;
+    return (k - x) - trial.value + (1.0 - exercised) * x * inverseQ1;
   };
   double x0 = 0.8 * s;
   double x1 = 1.2 * s;
@@ -130,6 +171,8 @@ double ApproximationPut(const PricingInputs& inputs) {
     x1 = std::fabs(x2);
   };
   secantStep();
+  // Formed here, so that it is worked out alongside the iteration, which does not need it.
+  const double european = PutAt(m, s, densityRatio).value;
   int steps = 0;
   while (steps < 100 && std::fabs(x0 - x1) > s / 100000.0) {
     fa = fb;
@@ -140,7 +183,6 @@ double ApproximationPut(const PricingInputs& inputs) {
   // Without a critical price there is no early-exercise premium.
   if (steps == 100) x2 = s;
 
-  const double european = PutAt(m, s, D1(m, s));
   double value = european;
   if (x2 < s) {
     value = MaxOf(european - (x1 / q1) * (1.0 - exercised) * Power(s / x1, q1), european);

@@ -49,8 +49,8 @@ bool CalculationGuard::Run(const std::function<void()>& calculation) {
   return Guarded([&] { calculation(); }) == CalculationFailure::None;
 }
 
-void RequireFinite(double value) {
-  if (!std::isfinite(value)) throw CalculationError("result is not finite");
+void ThrowNotFinite() {
+  throw CalculationError("result is not finite");
 }
 
 }  // namespace qvk

@@ -3,6 +3,7 @@
 // zero, an invalid operation (log or square root of a bad argument) or an overflow anywhere
 // abandons the calculation, and so does the engine's own failure, CalculationError.
 
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 
@@ -46,8 +47,13 @@ class CalculationGuard {
   static bool Run(const std::function<void()>& calculation);
 };
 
+// Raises CalculationError; the cold half of RequireFinite.
+[[noreturn]] void ThrowNotFinite();
+
 // Raises CalculationError unless the real is finite; used by callers that check values which
 // the guard does not see as the result (output arguments).
-void RequireFinite(double value);
+inline void RequireFinite(double value) {
+  if (!std::isfinite(value)) ThrowNotFinite();
+}
 
 }  // namespace qvk

@@ -11,8 +11,8 @@ namespace qvk {
 namespace {
 
 ClosedForm EuropeanForm(const PricingInputs& inputs) {
-  return MakeClosedForm(PrepareInputs(inputs, inputs.first, DividendTreatment::kReducePrice),
-                        inputs.second, inputs.third);
+  return MakeClosedForm(inputs, inputs.first, DividendTreatment::kReducePrice, inputs.second,
+                        inputs.third);
 }
 
 }  // namespace
@@ -42,18 +42,8 @@ double EuropeanVega(const PricingInputs& inputs) {
 }
 
 double EuropeanSensitivities(const PricingInputs& inputs, Sensitivities& sensitivities) {
-  const ClosedForm form = EuropeanForm(inputs);
-  const double value = std::fabs(ClosedFormValue(form, inputs.optionType));
-  Sensitivities s;
-  s.delta = ClosedFormDelta(inputs, form);
-  s.gamma = ClosedFormGamma(inputs, form);
-  s.rho = ClosedFormRho(inputs, form);
-  s.theta = ClosedFormTheta(inputs, form);
-  s.vega = ClosedFormVega(form);
-  s.omega = s.delta * inputs.first / value;
-  RequireFinite(s);
-  sensitivities = s;
-  return value;
+  return ClosedFormSensitivities(inputs, inputs.first, DividendTreatment::kReducePrice,
+                                 inputs.second, inputs.third, inputs.first, sensitivities);
 }
 
 }  // namespace qvk

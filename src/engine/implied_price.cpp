@@ -24,9 +24,9 @@ double EuropeanImpliedPrice(const PricingInputs& inputs) {
   for (int step = 0; step < 20; ++step) {
     x = MaxOf(x, kLowestTrialPrice);
     // An amount of carry is converted relative to the trial price, so the yield moves with it.
-    const PreparedInputs p = PrepareInputs(inputs, x, DividendTreatment::kPriceExDividend);
-    dividendPresentValue = p.dividendPresentValue;
-    const ClosedForm form = MakeClosedForm(p, strike, volatility);
+    const ClosedForm form =
+        MakeClosedForm(inputs, x, DividendTreatment::kPriceExDividend, strike, volatility);
+    dividendPresentValue = form.dividendPresentValue;
     x -= (ClosedFormValue(form, inputs.optionType) - target) / ClosedFormDelta(inputs, form);
   }
   return MaxOf(x + dividendPresentValue, 0.0);

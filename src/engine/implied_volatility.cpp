@@ -34,15 +34,22 @@ double EuropeanImpliedVolatility(const PricingInputs& inputs) {
   const PreparedInputs p = PrepareInputs(inputs, inputs.second, DividendTreatment::kReducePrice);
   const double rootTime = std::sqrt(p.time);
   const double discountedStrike = strike / std::exp(p.rate * p.time);
-  const double discountedSpot = p.spot / std::exp(p.effectiveYield * p.time);
+  // Without a yield the spot is not discounted.
+  const double discountedSpot =
+      p.effectiveYield == 0.0 ? p.spot : p.spot / std::exp(p.effectiveYield * p.time);
   const double m = std::log(p.spot / strike) / p.time + p.rate - p.effectiveYield;
+  // S e^(-qT) n(d1) = K e^(-rT) n(d2) at every trial volatility.
+  const double densityRatio = discountedSpot / discountedStrike;
   const bool call = inputs.optionType == OptionType::Call;
-  return Bisect(target, 0.5, 0.0, 1.0, 20, [&](double sigma) {
+  const auto price = [&](double sigma) {
     const double d1 = (sigma / 2.0 + m / sigma) * rootTime;
-    const double d2 = d1 - sigma * rootTime;
-    return call ? discountedSpot * CumulativeNormal(d1) - discountedStrike * CumulativeNormal(d2)
-                : discountedStrike * CumulativeNormal(-d2) - discountedSpot * CumulativeNormal(-d1);
-  });
+    NormalValues atD1;
+    NormalValues atD2;
+    NormalValuesOfPair(d1, d1 - sigma * rootTime, densityRatio, atD1, atD2);
+    return call ? discountedSpot * atD1.cumulative - discountedStrike * atD2.cumulative
+                : discountedStrike * atD2.complement - discountedSpot * atD1.complement;
+  };
+  return Bisect(target, 0.5, 0.0, 1.0, 20, price);
 }
 
 double ApproximationImpliedVolatility(const PricingInputs& inputs) {

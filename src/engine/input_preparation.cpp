@@ -1,69 +1,46 @@
 #include "engine/input_preparation.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/dividend_schedule.h"
-#include "engine/numerics.h"
 
-namespace qvk {
+namespace qvk::preparation {
 
-namespace {
-
-// A carry as a continuous rate: an amount X up to expiry becomes the rate that grows the price
-// into price + X over the time to expiry.
-double ContinuousCarry(double carry, bool isRate, double spot, double time) {
-  if (carry <= 0.0) return 0.0;
-  return isRate ? std::log(1.0 + carry) : std::log(1.0 + carry / spot) / time;
-}
-
-}  // namespace
-
-double YearFraction(DayNumber from, DayNumber to) {
-  return (static_cast<double>(to) - static_cast<double>(from)) / 365.25;
-}
-
-PreparedInputs PrepareInputs(const PricingInputs& inputs, double spot,
-                             DividendTreatment treatment) {
-  PreparedInputs p;
-  p.rate = std::log(1.0 + inputs.rate);
-  p.time = YearFraction(inputs.valuationDate, inputs.expiryDate);
-  p.spot = spot;
-
-  // A negative dividend yield selects the discrete dividends.
-  if (inputs.dividendYield < 0.0) {
-    const DividendSchedule schedule = BuildDividendSchedule(
-        inputs.dividend1, inputs.dividend2, inputs.dividend3, inputs.dividend4,
-        inputs.valuationDate, inputs.expiryDate, inputs.nextDividendDate, inputs.dividendFrequency);
-    double futureValue = 0.0;
-    for (int i = 1; i <= schedule.Count(); ++i) {
-      const ScheduledDividend& dividend = schedule.entries[i];
+DividendSums SumScheduledDividends(const PricingInputs& inputs, DividendTreatment treatment,
+                                   double rate) {
+  // The dates come one from the other through the calendar; the sums take them in batches, so
+  // that the exponentials of a batch are worked out side by side.
+  constexpr int kBatch = 16;
+  std::array<ScheduledDividend, kBatch> batch;
+  int held = 0;
+  double presentValue = 0.0;
+  double duration = 0.0;
+  double futureValue = 0.0;
+  const auto sum = [&] {
+    for (int i = 0; i < held; ++i) {
+      const ScheduledDividend& d = batch[static_cast<std::size_t>(i)];
       if (treatment == DividendTreatment::kYieldToExpiry) {
-        futureValue +=
-            dividend.amount * std::exp(p.rate * YearFraction(dividend.date, inputs.expiryDate));
+        futureValue += d.amount * std::exp(rate * YearFraction(d.date, inputs.expiryDate));
       } else {
-        const double t = YearFraction(inputs.valuationDate, dividend.date);
-        const double presentValue = dividend.amount / std::exp(p.rate * t);
-        p.dividendPresentValue += presentValue;
-        p.dividendDuration += t * presentValue;
+        const double t = YearFraction(inputs.valuationDate, d.date);
+        const double dividendValue = d.amount / std::exp(rate * t);
+        presentValue += dividendValue;
+        duration += t * dividendValue;
       }
     }
-    if (treatment == DividendTreatment::kYieldToExpiry) {
-      p.dividendYield = std::log(1.0 + futureValue / p.spot) / p.time;
-    } else if (treatment == DividendTreatment::kReducePrice) {
-      p.spot = MaxOf(0.0, spot - p.dividendPresentValue);
-    }
-  } else {
-    p.dividendYield = std::log(1.0 + inputs.dividendYield);
-  }
-
-  p.carryCost = ContinuousCarry(inputs.carryCost, inputs.carryCostIsRate, p.spot, p.time);
-  p.convenienceYield =
-      ContinuousCarry(inputs.convenienceYield, inputs.convenienceYieldIsRate, p.spot, p.time);
-  p.incomeYield = inputs.incomeYield > 0.0 ? std::log(1.0 + inputs.incomeYield) : 0.0;
-  p.effectiveYield = inputs.futureUnderlying
-                         ? p.rate
-                         : p.dividendYield - p.carryCost + p.convenienceYield + p.incomeYield;
-  return p;
+    held = 0;
+  };
+  ForEachScheduledDividend(inputs, [&](DayNumber date, double amount) {
+    batch[static_cast<std::size_t>(held++)] = {date, amount};
+    if (held == kBatch) sum();
+  });
+  sum();
+  DividendSums sums;
+  sums.presentValue = presentValue;
+  sums.duration = duration;
+  sums.futureValue = futureValue;
+  return sums;
 }
 
-}  // namespace qvk
+}  // namespace qvk::preparation

@@ -3,6 +3,9 @@
 // expiry, the continuous interest rate, the dividends and one effective yield that combines
 // dividend yield, cost of carry, convenience yield and income yield.
 
+#include <cmath>
+
+#include "engine/numerics.h"
 #include "engine/pricing_inputs.h"
 
 namespace qvk {
@@ -34,11 +37,76 @@ struct PreparedInputs {
 };
 
 // Years between two day numbers, the day difference taken as a real and divided by 365.25.
-double YearFraction(DayNumber from, DayNumber to);
+inline double YearFraction(DayNumber from, DayNumber to) {
+  return (static_cast<double>(to) - static_cast<double>(from)) / 365.25;
+}
 
 // Prepares the inputs at the given price of the underlying; which leading real holds that price
 // depends on the entry. A cost of carry or convenience yield given as an amount up to expiry
 // is converted relative to the price after the dividend treatment.
+//
+// Defined here so that it compiles into the kernels that call it: the quantities then reach
+// the formulas directly rather than through memory.
 PreparedInputs PrepareInputs(const PricingInputs& inputs, double spot, DividendTreatment treatment);
+
+namespace preparation {
+
+// The sums over the scheduled dividends that PrepareInputs takes: the present value with its
+// duration, or the value compounded to expiry, as the treatment asks.
+struct DividendSums {
+  double presentValue = 0.0;
+  double duration = 0.0;
+  double futureValue = 0.0;
+};
+
+DividendSums SumScheduledDividends(const PricingInputs& inputs, DividendTreatment treatment,
+                                   double rate);
+
+// A carry as a continuous rate: an amount X up to expiry becomes the rate that grows the price
+// into price + X over the time to expiry.
+inline double ContinuousCarry(double carry, bool isRate, double spot, double time) {
+  if (carry <= 0.0) return 0.0;
+  return isRate ? std::log(1.0 + carry) : std::log(1.0 + carry / spot) / time;
+}
+
+}  // namespace preparation
+
+inline PreparedInputs PrepareInputs(const PricingInputs& inputs, double spot,
+                                    DividendTreatment treatment) {
+  using preparation::ContinuousCarry;
+  PreparedInputs p;
+  p.rate = std::log(1.0 + inputs.rate);
+  p.time = YearFraction(inputs.valuationDate, inputs.expiryDate);
+  p.spot = spot;
+
+  // A negative dividend yield selects the discrete dividends.
+  if (inputs.dividendYield < 0.0) {
+    preparation::DividendSums sums;
+    if (inputs.nextDividendDate > 0)
+      sums = preparation::SumScheduledDividends(inputs, treatment, p.rate);
+    p.dividendPresentValue = sums.presentValue;
+    p.dividendDuration = sums.duration;
+    if (treatment == DividendTreatment::kYieldToExpiry) {
+      // Without dividends ln(1 + 0/S) / T is 0, which the quotients give without the
+      // logarithm (and they fail where it fails, for S = 0 or T = 0).
+      p.dividendYield = sums.futureValue == 0.0
+                            ? sums.futureValue / p.spot / p.time
+                            : std::log(1.0 + sums.futureValue / p.spot) / p.time;
+    } else if (treatment == DividendTreatment::kReducePrice) {
+      p.spot = MaxOf(0.0, spot - p.dividendPresentValue);
+    }
+  } else {
+    p.dividendYield = std::log(1.0 + inputs.dividendYield);
+  }
+
+  p.carryCost = ContinuousCarry(inputs.carryCost, inputs.carryCostIsRate, p.spot, p.time);
+  p.convenienceYield =
+      ContinuousCarry(inputs.convenienceYield, inputs.convenienceYieldIsRate, p.spot, p.time);
+  p.incomeYield = inputs.incomeYield > 0.0 ? std::log(1.0 + inputs.incomeYield) : 0.0;
+  p.effectiveYield = inputs.futureUnderlying
+                         ? p.rate
+                         : p.dividendYield - p.carryCost + p.convenienceYield + p.incomeYield;
+  return p;
+}
 
 }  // namespace qvk

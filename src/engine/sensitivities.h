@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/calculation_guard.h"
+
 namespace qvk {
 
 // The six sensitivities, always in this order. Theta is the derivative by the time to expiry
@@ -15,6 +17,13 @@ struct Sensitivities {
 
 // Raises CalculationError unless all six are finite; the guard sees only a calculation's
 // result, not its output arguments.
-void RequireFinite(const Sensitivities& sensitivities);
+inline void RequireFinite(const Sensitivities& s) {
+  RequireFinite(s.delta);
+  RequireFinite(s.gamma);
+  RequireFinite(s.rho);
+  RequireFinite(s.theta);
+  RequireFinite(s.vega);
+  RequireFinite(s.omega);
+}
 
 }  // namespace qvk

@@ -277,6 +277,52 @@ TEST(LatticeTrees, AgreeWithTheOptionValuedNodeByNode) {
   }
 }
 
+// The sensitivities read the first two steps from one valuation of the root's lattice when every
+// dividend falls after step 2, and from six trees otherwise; either way each node is exactly the
+// tree started there. Among the cases: a put exercised at every node, a call wholly in the
+// money, two cash dividends, four as a proportion, and a dividend of 60 ten days out (step 1 of
+// 55, step 0 of 15), which the trees started at step 2 value at step 2.
+TEST(LatticeTrees, FirstNodesAreTheTreesAtThoseNodes) {
+  using FirstNodesTree = FirstNodes (*)(const LatticeParameters&, const DividendSchedule&, double,
+                                        double);
+  const std::pair<Tree, FirstNodesTree> trees[] = {
+      {&CompoundCallTree, &CompoundCallFirstNodes},
+      {&CompoundPutTree, &CompoundPutFirstNodes},
+      {&ProportionalCallTree, &ProportionalCallFirstNodes},
+      {&ProportionalPutTree, &ProportionalPutFirstNodes},
+  };
+  const std::vector<std::vector<Dividend>> schedules = {
+      {}, {{100, 10.0}, {300, 30.0}}, {{10, 60.0}}, {{10, 4.0}, {120, 6.0}, {210, 5.0}, {300, 7.0}}};
+  for (const int steps : {15, 55}) {
+    const LatticeParameters l = Reference(steps);
+    for (const std::vector<Dividend>& dividends : schedules) {
+      DividendSchedule schedule = Schedule({});
+      for (const Dividend& d : dividends) schedule.entries.push_back({kCalc + d.day, d.amount});
+      const bool afterStepTwo = dividends.empty() || dividends.front().day > 10;
+      EXPECT_EQ(DividendsAfterStepTwo(l, schedule), afterStepTwo);
+      for (const auto& pair : trees) {
+        const Tree tree = pair.first;
+        const FirstNodesTree firstNodes = pair.second;
+        if (tree == &CompoundCallTree || tree == &CompoundPutTree) {
+          if (dividends.size() > 2) continue;
+        }
+        for (const double strike : {300.0, 550.0, 5000.0}) {
+          SCOPED_TRACE(testing::Message() << steps << " steps, " << dividends.size()
+                                          << " dividends, K " << strike);
+          const FirstNodes n = firstNodes(l, schedule, kSpot, strike);
+          const auto at = [&](int i, int j) { return tree(l, schedule, kSpot, strike, i, j); };
+          EXPECT_EQ(n.v00, at(0, 0));
+          EXPECT_EQ(n.v10, at(1, 0));
+          EXPECT_EQ(n.v11, at(1, 1));
+          EXPECT_EQ(n.v20, at(2, 0));
+          EXPECT_EQ(n.v21, at(2, 1));
+          EXPECT_EQ(n.v22, at(2, 2));
+        }
+      }
+    }
+  }
+}
+
 TEST(CompoundTrees, ClosedFormsWhenTheLastSegmentIsWhollyInOrOutOfTheMoney) {
   const LatticeParameters l = Reference();
   const DividendSchedule none = Schedule({});

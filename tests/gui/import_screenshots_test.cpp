@@ -60,6 +60,12 @@ TEST_F(ImportDesktopTest, ScreenshotsOfTheFileDialogAndThePreview) {
     }
     EXPECT_TRUE(help);
     EXPECT_EQ(dialog->labelText(QFileDialog::FileName), "Datei&name:");
+    // F1 shows the import's help.
+    QTest::keyClick(dialog, Qt::Key_F1);
+    EXPECT_FALSE(platform_.HelpRequests().empty());
+    if (!platform_.HelpRequests().empty()) {
+      EXPECT_EQ(platform_.HelpRequests().back(), (HelpRequest{HelpRequestKind::Context, 950}));
+    }
     dialog->setDirectory(QString::fromStdString(directory_.string()));
     dialog->resize(620, 380);
     QTest::qWait(100);
