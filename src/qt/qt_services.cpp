@@ -12,7 +12,6 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
@@ -295,9 +294,7 @@ QtHelpViewer::QtHelpViewer(std::span<const HelpTopic> topics, int helpOnHelpCont
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(buttons);
   layout->addWidget(browser_);
-  // Escape closes the help as it closes every other window the program opens over its own.
-  auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(close, &QShortcut::activated, this, &QWidget::close);
+  CloseOnEscape(*this);
   resize(520, 460);
 }
 
