@@ -45,7 +45,8 @@ constexpr auto kControls =
              FirstRadio(kTheoreticalValueMode, "Theoretischer Wert", {kRightX + 6, 60, 100, 10}),
              NextRadio(kImpliedRateMode, "Impliziter Zins", {kRightX + 6, 71, 100, 10}),
              NextRadio(kImpliedPriceMode, "Impliziter Anleihekurs", {kRightX + 6, 82, 100, 10}),
-             Check(kSensitivities, "Sensitivitätskennzahlen", {kRightX, 100, kRightWidth, 10}),
+             Check(kSensitivities, "Sensitivitäts-", {kRightX, 100, 64, 10}),
+             Label(kSensitivitiesSecondLine, "kennzahlen", {kRightX + 11, 110, 50, 8}),
              Button(500, "Start", {kRightX + kRightWidth - 40, 114, 40, 18}, kStyleDefaultButton),
          }),
          SensitivityColumn(kRightX + kRightWidth + 8));

@@ -34,5 +34,6 @@ inline constexpr int kTheoreticalValueMode = 159;
 inline constexpr int kImpliedRateMode = 161;
 inline constexpr int kImpliedPriceMode = 160;
 inline constexpr int kSensitivities = 157;
+inline constexpr int kSensitivitiesSecondLine = 158;  // "kennzahlen"
 
 }  // namespace qvk::bond_future_dialog

@@ -30,11 +30,14 @@ class StandardInput final : public std::streambuf {
 
   // At least `count` bytes are in the buffer, unless the input ends before.
   std::string_view Peek(std::size_t count) {
-    while (static_cast<std::size_t>(egptr() - gptr()) < count && Refill(true)) {
+    try {
+      while (static_cast<std::size_t>(egptr() - gptr()) < count && Refill(true)) {
+      }
+    } catch (const std::ios_base::failure&) {
+      // Seen again by the reader that takes the stream.
     }
     return {gptr(), std::min(count, static_cast<std::size_t>(egptr() - gptr()))};
   }
-  bool Failed() const { return failed_; }
 
  protected:
   int_type underflow() override {
@@ -48,13 +51,14 @@ class StandardInput final : public std::streambuf {
     const std::size_t kept = keep ? static_cast<std::size_t>(egptr() - gptr()) : 0;
     std::memmove(buffer_.data(), gptr(), kept);
     const std::size_t got = std::fread(buffer_.data() + kept, 1, buffer_.size() - kept, stdin);
-    if (got == 0 && std::ferror(stdin)) failed_ = true;
     setg(buffer_.data(), buffer_.data(), buffer_.data() + kept + got);
+    // The stream that reads this buffer turns the exception into its bad state, which the
+    // readers report as a file that could not be read.
+    if (got == 0 && std::ferror(stdin)) throw std::ios_base::failure("standard input");
     return got > 0;
   }
 
   std::vector<char> buffer_;
-  bool failed_ = false;
 };
 
 // The first two bytes of a data file: its magic number, little endian.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -27,10 +28,26 @@ struct Batch {
   bool done = false;
 };
 
+constexpr std::string_view kInternalError =
+    "Bei der Bewertung dieses Instruments ist ein interner Fehler aufgetreten.";
+
+// The rows of the entry; a failure outside the calculations (which their guards catch) fails
+// the entry alone, never the run.
+std::vector<ValuedRow> RowsOf(BookEntry& entry, const BookSource& source,
+                              const ValuationSettings& settings) {
+  try {
+    source.Prepare(entry);
+    return ValueEntry(entry, settings);
+  } catch (const std::exception&) {
+    std::vector<ValuedRow> rows(1);
+    rows[0].message = kInternalError;
+    return rows;
+  }
+}
+
 void Value(Batch& batch, const Options& options, const RowWriter& writer) {
   for (BookEntry& entry : batch.entries) {
-    batch.source->Prepare(entry);
-    for (const ValuedRow& row : ValueEntry(entry, options.valuation)) {
+    for (const ValuedRow& row : RowsOf(entry, *batch.source, options.valuation)) {
       writer.Append(batch.out, *batch.file, entry, row);
       if (!row.Failed()) continue;
       batch.failed = true;

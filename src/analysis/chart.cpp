@@ -136,13 +136,9 @@ void SetInput(const ChartInput& input, double x, InstrumentState& state) {
 }
 
 std::vector<ChartQuantity> ChartQuantities(const InstrumentDefinition& definition) {
-  std::vector<ChartQuantity> quantities{ChartQuantity::Value};
-  if (definition.sensitivities != nullptr) {
-    quantities.insert(quantities.end(),
-                      {ChartQuantity::Delta, ChartQuantity::Gamma, ChartQuantity::Theta,
-                       ChartQuantity::Vega, ChartQuantity::Rho, ChartQuantity::Omega});
-  }
-  return quantities;
+  if (definition.sensitivities == nullptr) return {ChartQuantity::Value};
+  return {ChartQuantity::Value, ChartQuantity::Delta, ChartQuantity::Gamma, ChartQuantity::Theta,
+          ChartQuantity::Vega,  ChartQuantity::Rho,   ChartQuantity::Omega};
 }
 
 std::string QuantityName(const InstrumentDefinition& definition, ChartQuantity quantity) {
@@ -262,12 +258,18 @@ std::string CurveCsv(const CsvColumns& columns, const std::vector<ChartPoint>& p
     return value ? Number(*value, decimalSeparator) : std::string();
   };
   for (std::size_t i = 0; i < points.size(); ++i) {
-    text += Number(points[i].x, decimalSeparator) + ";" + field(points[i].y);
-    if (withPayoff) text += ";" + field(points[i].payoff);
-    if (second != nullptr) {
-      text += ";" + (i < second->size() ? field((*second)[i].y) : std::string());
+    text += Number(points[i].x, decimalSeparator);
+    text += ';';
+    text += field(points[i].y);
+    if (withPayoff) {
+      text += ';';
+      text += field(points[i].payoff);
     }
-    text += "\n";
+    if (second != nullptr) {
+      text += ';';
+      if (i < second->size()) text += field((*second)[i].y);
+    }
+    text += '\n';
   }
   return text;
 }

@@ -142,7 +142,9 @@ TEST(ComputeCurve, EveryPointIsTheValuationAtItsInput) {
     // The volatility through 0 and the expiry on the calculation date leave gaps, nothing else.
     const bool crossesFailure = c.low <= 0.0;
     EXPECT_EQ(gaps > 0, crossesFailure) << c.definition->name << " from " << c.low;
-    if (crossesFailure) EXPECT_LT(gaps, 21);
+    if (crossesFailure) {
+      EXPECT_LT(gaps, 21);
+    }
   }
 }
 

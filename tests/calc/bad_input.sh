@@ -29,6 +29,12 @@ case "$case" in
   BinaryFile)
     { printf '\001\002'; head -c 4000 /dev/urandom; } >binaer.dat
     expect 2 "qvk-calc: binaer.dat: " binaer.dat ;;
+  UnreadableStandardInput)
+    set +e
+    "$calc" - <. >out 2>err
+    got=$?
+    set -e
+    [ "$got" -eq 2 ] && grep -qF 'Fehler beim Lesen der Importdatei "(Standardeingabe)".' err ;;
   EmptyFile) : >leer.txt; expect 2 "fehlt die \"Modul\"-Zeile" leer.txt ;;
   HeaderError)
     printf 'Modul=Mond\nArt=Option\nVersion=1\n%s\n' "$line" >kopf.txt

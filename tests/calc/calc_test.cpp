@@ -8,6 +8,7 @@
 #include <charconv>
 #include <span>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,8 @@ TEST_F(CalcTest, EveryFixtureInstrumentIsTheLayersValueAndWhatItsFormShows) {
       {"waren_oof.txt", {november1991, {}, {}, false, false}},
       {"devisen_oof.txt", {november1991, {}, {}, false, false}},
       {"renten_option.txt", {march1993, {}, {}, false, false}},
+      {"renten_future.txt", {march1993, {}, {}, false, false}},
+      {"renten_future_fa.txt", {march1993, {}, {}, false, false}},
       {"waren_option.txt", {march1993, {}, {}, false, false}},
       {"waren_future.txt", {march1993, {}, {}, false, false}},
       {"devisen_option.txt", {march1993, {}, {}, false, false}},
@@ -96,6 +99,7 @@ TEST_F(CalcTest, EveryFixtureInstrumentIsTheLayersValueAndWhatItsFormShows) {
   };
   const RowWriter csv(OutputFormat::Csv, false, false);
   int valued = 0;
+  std::set<const InstrumentDefinition*> kinds;
   for (const Fixture& fixture : fixtures) {
     for (const BookEntry& entry : Entries(fixture.file)) {
       SCOPED_TRACE(fixture.file + ":" + std::to_string(entry.line) + " " + entry.title);
@@ -109,6 +113,7 @@ TEST_F(CalcTest, EveryFixtureInstrumentIsTheLayersValueAndWhatItsFormShows) {
       InstrumentState state = entry.state;
       const InstrumentDefinition& definition = *FindInstrument(state.module, state.kind);
       ApplySettings(definition, fixture.settings, state);
+      kinds.insert(&definition);
 
       // The form, loaded with the state; the model as the user chooses it (the form's list
       // starts at its first model).
@@ -154,7 +159,13 @@ TEST_F(CalcTest, EveryFixtureInstrumentIsTheLayersValueAndWhatItsFormShows) {
       }
     }
   }
-  EXPECT_EQ(valued, 46);
+  EXPECT_EQ(valued, 48);
+  // Every kind with an import mask has a fixture file.
+  for (const InstrumentDefinition* definition : AllInstruments()) {
+    if (definition->importMask.empty()) continue;
+    EXPECT_TRUE(kinds.count(definition)) << kModules[definition->module].name << " "
+                                         << definition->importKindName;
+  }
 }
 
 TEST_F(CalcTest, SettingsChooseDateStepsAndModelWhereTheKindOffersIt) {

@@ -14,7 +14,9 @@ TEST(DialogTemplates, EveryControlHasItsOwnIdAndLiesInsideTheDialog) {
   EXPECT_EQ(FindDialogTemplate("QVK_UNBEKANNT"), nullptr);
   for (const char* name : {"QVK_AKTIEN_OPTION", "QVK_WAREN_FUTURE", "QVK_WAREN_OPTION",
                            "QVK_DEVISEN_OPTION", "QVK_DEVISEN_TERMIN", "QVK_DEVISEN_FUTURE",
-                           "QVK_RENTEN_OPTION", "QVK_RENTEN_ANLEIHE", "QVK_RENTEN_OF", "QVK_DATEI_LADEN",
+                           "QVK_AKTIEN_FUTURE", "QVK_AKTIEN_OF", "QVK_DEVISEN_OF",
+                           "QVK_RENTEN_OPTION", "QVK_RENTEN_ANLEIHE", "QVK_RENTEN_OF",
+                           "QVK_RENTEN_FUTURE", "QVK_RENTEN_FFA", "QVK_RENTEN_FA", "QVK_DATEI_LADEN",
                            "QVK_DATEI_SICHERN", "QVK_DATEI_LOESCHEN", "QVK_DATEI_UM",
                            "QVK_UMBENENNEN", "QVK_IMPORT_VORSCHAU"}) {
     SCOPED_TRACE(name);
@@ -87,6 +89,27 @@ TEST(DialogTemplates, TheCurrencyFormsHaveTheirControls) {
       ASSERT_NE(form.dialog->Find(id), nullptr) << id;
       EXPECT_TRUE(form.dialog->Find(id)->style & kStyleHidden) << id;
     }
+  }
+}
+
+// The future forms of every module caption their sensitivities check box in two lines,
+// "Sensitivitäts-" on the box and "kennzahlen" right under its text.
+TEST(DialogTemplates, TheFutureFormsCaptionTheSensitivitiesInTwoLines) {
+  for (const DialogTemplate* dialog : {&kStockFutureDialog, &kCommodityFutureDialog,
+                                       &kCurrencyFutureDialog, &kBondFutureDialog}) {
+    SCOPED_TRACE(dialog->name);
+    const ControlTemplate* box = nullptr;
+    const ControlTemplate* secondLine = nullptr;
+    for (const ControlTemplate& c : dialog->controls) {
+      if (c.controlClass == ControlClass::CheckBox && c.text.starts_with("Sensitivität")) box = &c;
+      if (c.controlClass == ControlClass::Static && c.text == "kennzahlen") secondLine = &c;
+    }
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text, "Sensitivitäts-");
+    ASSERT_NE(secondLine, nullptr);
+    EXPECT_EQ(secondLine->y, box->y + box->height);
+    EXPECT_GT(secondLine->x, box->x);
+    EXPECT_LT(secondLine->x, box->x + 16);
   }
 }
 

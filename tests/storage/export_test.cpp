@@ -92,7 +92,9 @@ TEST_F(ExportTest, EveryKindWithAMaskComesBackFromItsExport) {
         const auto it = kModeOfMissingColumn.find(code);
         if (it != kModeOfMissingColumn.end() && it->second == mode.calcMode) resultCode = code;
       }
-      if (resultCode) EXPECT_EQ(read.calcMode, mode.calcMode);
+      if (resultCode) {
+        EXPECT_EQ(read.calcMode, mode.calcMode);
+      }
       for (const std::uint8_t code : definition->importMask) {
         SCOPED_TRACE("column code " + std::to_string(code));
         if (code >= 50 && code <= 67) {
