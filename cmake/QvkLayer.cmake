@@ -34,10 +34,14 @@ function(qvk_layer name)
   endif()
 endfunction()
 
-# qvk_test_suite(NAME DEPENDS targets...)
-# One test program per folder tests/NAME, from every .cpp in it, run through CTest.
+# qvk_test_suite(NAME [TIMEOUT seconds] DEPENDS targets...)
+# One test program per folder tests/NAME, from every .cpp in it, run through CTest. A test that
+# runs longer than TIMEOUT (default 1200 s) fails.
 function(qvk_test_suite name)
-  cmake_parse_arguments(T "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT" "DEPENDS" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 1200)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
   if(NOT sources)
     return()
@@ -47,5 +51,5 @@ function(qvk_test_suite name)
   target_include_directories(${name}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   qvk_warnings(${name}_tests)
   gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${T_TIMEOUT})
 endfunction()

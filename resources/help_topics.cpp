@@ -147,7 +147,10 @@ constexpr HelpTopic kTopics[] = {
      "<p>Aktueller Kurs der Aktie in der Währung des Basispreises, zum Beispiel 185,50. Im "
      "Modus <a href=\"qvk:626\">Impliziter Kurs</a> steht hier das Ergebnis.</p>"},
     {320, "Basispreis",
-     "<p>Preis je Aktie, zu dem die Option ausgeübt werden kann, zum Beispiel 180,00.</p>"},
+     "<p>Preis, zu dem die Option ausgeübt werden kann, zum Beispiel 180,00 je Aktie. Bei der "
+     "Warenoption ist es ein Preis je Einheit der Ware, bei einer Option auf einen Future der "
+     "Futurekurs, zu dem bei Ausübung gekauft (Call) oder verkauft (Put) wird, bei den "
+     "Rentenoptionen ein Kurs in Prozent des Nominalwerts.</p>"},
     {330, "Berechnungsdatum",
      "<p>Tag, für den bewertet wird; beim Start ist es das heutige Datum. Eingabe im "
      "Datumsformat der Ländereinstellung, zum Beispiel 15.03.1995. Fehlende Teile ergänzt das "
@@ -155,8 +158,9 @@ constexpr HelpTopic kTopics[] = {
      "um einen Tag.</p>"},
     {335, "Verfalldatum",
      "<p>Letzter Tag der Laufzeit der Option. Es muss nach dem "
-     "<a href=\"qvk:330\">Berechnungsdatum</a> und höchstens 25 Jahre (9131 Tage) danach "
-     "liegen.</p>"},
+     "<a href=\"qvk:330\">Berechnungsdatum</a> liegen, bei den Aktien- und Rentenoptionen und "
+     "den Optionen auf Futures höchstens 25 Jahre (9131 Tage) danach. Die Devisenoptionen und "
+     "die Warenoption kennen keine solche Grenze.</p>"},
     {340, "Nächster Dividendentermin",
      "<p>Datum der nächsten Dividendenzahlung. Es wird gebraucht, sobald eine "
      "<a href=\"qvk:410\">Dividende</a> eingetragen ist, und muss nach dem Berechnungsdatum "
@@ -166,8 +170,9 @@ constexpr HelpTopic kTopics[] = {
      "<p>Risikoloser Jahreszins für die Restlaufzeit in Prozent, jährlich verzinst, zum "
      "Beispiel 5,25 für 5,25 %.</p>"},
     {390, "Volatilität",
-     "<p>Erwartete Schwankungsbreite der Aktie in Prozent pro Jahr, zum Beispiel 22,5. Im "
-     "Modus <a href=\"qvk:626\">Implizite Volatilität</a> steht hier das Ergebnis.</p>"},
+     "<p>Erwartete Schwankungsbreite des Basiswerts (der Aktie, der Ware oder des Futures) in "
+     "Prozent pro Jahr, zum Beispiel 22,5. Im Modus <b>Implizite Volatilität</b> steht hier "
+     "das Ergebnis.</p>"},
     {405, "Theoretischer Wert",
      "<p>Der faire Wert des Instruments. Bei einer Option ist es ihr Wert je Stück nach dem "
      "gewählten <a href=\"qvk:510\">Modell</a>, bei einem Future oder Forward sein fairer "
@@ -183,24 +188,30 @@ constexpr HelpTopic kTopics[] = {
      "verteilt, zum Beispiel 1,8. Sie ersetzt die einzelnen Dividenden, wenn "
      "<a href=\"qvk:705\">konstante Dividendenrendite</a> angekreuzt ist.</p>"},
     {500, "Art",
-     "<p>Das Instrument des Moduls: Option, Future/Forward oder Option auf Future. Die bereits "
-     "eingegebenen Werte bleiben beim Wechsel erhalten.</p>"},
+     "<p>Das Instrument des Moduls, etwa Option, Future/Forward oder Option auf Future; die "
+     "Liste bietet die Arten an, die das Modul kennt. Die bereits eingegebenen Werte bleiben "
+     "beim Wechsel erhalten.</p>"},
     {510, "Modell",
      "<p>Bewertungsmodell:</p><ul>"
-     "<li><b>Black/Scholes-Modell</b>: geschlossene Formel für europäische Optionen.</li>"
+     "<li><b>Black/Scholes-Modell</b>: geschlossene Formel für europäische Aktienoptionen.</li>"
+     "<li><b>Black-Modell</b>: geschlossene Formel für europäische Optionen auf Futures.</li>"
+     "<li><b>Garman-Kohlhagen-Modell</b>: geschlossene Formel für europäische Devisen-, "
+     "Waren- und Rentenoptionen.</li>"
      "<li><b>Binomialmodell</b>: Baum mit einzelnen Dividenden, für amerikanische Optionen; "
      "genauer mit mehr <a href=\"qvk:805\">Iterationen</a>.</li>"
      "<li><b>Binomialmodell mit konstanter Dividendenrendite</b>: Baum mit einer "
      "Dividendenrendite.</li>"
      "<li><b>Analytisches Approximationsmodell</b>: schnelle Näherung für amerikanische "
-     "Optionen.</li></ul><p>Für europäische Optionen wird nur das Black/Scholes-Modell "
-     "angeboten.</p>"},
+     "Optionen.</li></ul><p>Für europäische Optionen bietet die Liste nur die geschlossene "
+     "Formel an.</p>"},
     {600, "Optionstyp Call / Put",
-     "<p><b>Call</b>: Recht, die Aktie zum Basispreis zu kaufen. <b>Put</b>: Recht, sie zum "
-     "Basispreis zu verkaufen.</p>"},
+     "<p><b>Call</b>: Recht, den Basiswert (die Aktie, die Fremdwährung, die Ware, die Anleihe "
+     "oder den Future) zum Basispreis zu kaufen. <b>Put</b>: Recht, ihn zum Basispreis zu "
+     "verkaufen.</p>"},
     {605, "Amerikanisch / europäisch",
      "<p><b>Amerikanisch</b>: Ausübung an jedem Tag bis zum Verfall. <b>Europäisch</b>: "
-     "Ausübung nur am Verfalltag; bewertet wird dann mit dem Black/Scholes-Modell.</p>"},
+     "Ausübung nur am Verfalltag; bewertet wird dann mit der geschlossenen Formel "
+     "(Black/Scholes-, Black- oder Garman-Kohlhagen-Modell).</p>"},
     {607, "Dividendenmodus",
      "<p>Abstand der Dividendenzahlungen: <b>Jährlich</b> oder <b>Vierteljährlich</b>, "
      "gerechnet ab dem <a href=\"qvk:340\">nächsten Termin</a>.</p>"},
@@ -221,12 +232,12 @@ constexpr HelpTopic kTopics[] = {
      "statt mit einzelnen Dividenden; das Renditefeld muss dann ausgefüllt sein.</p>"},
     {710, "Sensitivitätskennzahlen",
      "<p>Angekreuzt zeigt Start rechts neben dem Formular zusätzlich:</p><ul>"
-     "<li><b>Delta</b>: Änderung des Optionswerts je 1,00 Änderung des Kurses.</li>"
+     "<li><b>Delta</b>: Änderung des theoretischen Werts je 1,00 Änderung des Kurses.</li>"
      "<li><b>Gamma</b>: Änderung des Deltas je 1,00 Änderung des Kurses.</li>"
      "<li><b>Theta</b>: Änderung des Werts je Jahr Restlaufzeit.</li>"
      "<li><b>Vega</b>: Änderung des Werts je 1,00 (100 Prozentpunkte) Volatilität.</li>"
      "<li><b>Rho</b>: Änderung des Werts je 1,00 (100 Prozentpunkte) Zins.</li>"
-     "<li><b>Omega</b>: Elastizität, die prozentuale Änderung des Optionswerts je Prozent "
+     "<li><b>Omega</b>: Elastizität, die prozentuale Änderung des Werts je Prozent "
      "Kursänderung.</li></ul><p>Beispiel: Delta 0,5500 heißt, der Call gewinnt etwa 0,55, "
      "wenn die Aktie um 1,00 steigt.</p>"},
     {805, "Iterationen",

@@ -6,11 +6,14 @@ namespace {
 
 constexpr HelpTopic kTopics[] = {
     {300, "Kurs des Basiswerts",
-     "<p>Heutiger Kassakurs des Basiswerts, zum Beispiel 500,00. Bei einem Aktienfuture ist "
-     "es der Kurs der Aktie oder der Stand des Index, bei einem Warenfuture der Kassapreis der "
-     "Ware; er wird mit zwei Nachkommastellen eingegeben. Im Modus <b>Impliziter Kurs</b> "
-     "berechnet das Programm diesen Kurs aus dem eingegebenen "
-     "<a href=\"qvk:405\">theoretischen Wert</a> des Futures und zeigt ihn rot an.</p>"},
+     "<p>Heutiger Kassakurs des Basiswerts. Beim Aktienfuture ist es der Kurs der Aktie oder "
+     "der Stand des Index, mit zwei Nachkommastellen, zum Beispiel 500,00; bei den Devisen der "
+     "Kassakurs einer Einheit der Fremdwährung in inländischer Währung, zum Beispiel 1,6925; "
+     "bei den Waren der Kassapreis der Ware, zum Beispiel 380,0000. Devisen- und Warenkurse "
+     "haben vier Nachkommastellen.</p>"
+     "<p>Im Modus <b>Impliziter Kurs</b> berechnet das Programm den Kurs, zu dem der "
+     "eingegebene <a href=\"qvk:405\">theoretische Wert</a> des Futures, Forwards oder der "
+     "Option passt, und zeigt ihn rot an.</p>"},
     {305, "Futurekurs",
      "<p>Heutiger Kurs des Futures, auf den die Option geschrieben ist. Er wird mit bis zu "
      "vier Nachkommastellen eingegeben, zum Beispiel 500,0000. Die Option wird mit dem "
@@ -24,11 +27,13 @@ constexpr HelpTopic kTopics[] = {
      "Rate</a>.</p>"},
     {345, "Lieferdatum",
      "<p>Tag, an dem der Future oder Forward geliefert wird oder fällig ist. Es muss nach dem "
-     "<a href=\"qvk:330\">Berechnungsdatum</a> und höchstens 25 Jahre (9131 Tage) danach "
-     "liegen. Die Zeit bis zur Lieferung zählt in Tagen geteilt durch 365,25. Beispiel: "
+     "<a href=\"qvk:330\">Berechnungsdatum</a> liegen, beim Aktienfuture höchstens 25 Jahre "
+     "(9131 Tage) danach; beim Devisen- und beim Warenfuture gibt es keine solche Grenze. Die "
+     "Zeit bis zur Lieferung zählt in Tagen geteilt durch 365,25. Beispiel: "
      "Berechnungsdatum 10.11.1991, Lieferdatum 31.12.1992 ergibt eine Laufzeit von 417 Tagen "
      "oder rund 1,14 Jahren.</p>"
-     "<p>Bei den Renten-Futures darf die Lieferung auch auf das Berechnungsdatum fallen; beim "
+     "<p>Bei den Renten-Futures darf die Lieferung auch auf das Berechnungsdatum fallen, beim "
+     "Renten-Future höchstens 25 Jahre danach; beim "
      "Future auf eine fiktive Anleihe und in der Future-Abrechnung darf sie bis zu 250 Jahre "
      "(91312 Tage) nach dem Berechnungsdatum liegen.</p>"},
     {625, "Berechnung (Option auf Future)",

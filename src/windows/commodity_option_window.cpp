@@ -96,13 +96,7 @@ CommodityOptionWindow::CommodityOptionWindow(const FormContext& context)
 
 void CommodityOptionWindow::LoadFields() {
   CommodityWindow::LoadFields();
-  InstrumentState& state = State();
-  state.model = co::Definition().loadModel(state);
-  TransferSlot& models = Slot(ids::kModel);
-  for (const ModelDefinition& model : co::Definition().models) {
-    models.items.emplace_back(model.name);
-    if (model.code == state.model) models.selected = static_cast<int>(models.items.size()) - 1;
-  }
+  LoadModelList();
 }
 
 void CommodityOptionWindow::OnFormNotify(int controlId, Notification notification) {

@@ -90,6 +90,10 @@ bool RealEdit::Fits(double x) const {
   return static_cast<int>(FormatReal(x, definition_.decimals).size()) <= kTextLimit;
 }
 
+bool RealEdit::ShowsResult(double x) const {
+  return Fits(x) && !IsSentinel(ParseReal(FormatReal(x, definition_.decimals)));
+}
+
 void RealEdit::SetValue(double x) {
   Control& control = Window();
   const TextSelection before = control.Selection();

@@ -73,6 +73,9 @@ class RealEdit : public FormField {
   void SetValue(double x);
   // Whether the field shows x with its decimals within its text limit.
   bool Fits(double x) const;
+  // Whether x can be shown as a result: it fits, and its text does not read back as an empty
+  // field or a text that is no number (-1 and -25 to the field's decimals).
+  bool ShowsResult(double x) const;
   void Reformat();
   bool IsValid() const;
   bool Validate();

@@ -458,7 +458,9 @@ void InstrumentWindow::Start() {
         [&] {
           const double result = CalculateResult(modeRadio);
           // A figure the result field cannot show is no result the user could read.
-          if (!Real(resultFieldId_).Fits(result)) throw CalculationError("result too large");
+          if (!Real(resultFieldId_).ShowsResult(result)) {
+            throw CalculationError("result the field cannot show");
+          }
           return result;
         },
         value);
@@ -497,7 +499,7 @@ void InstrumentWindow::CalculateAllResults() {
     const bool passed = CalcErrorHook(
         [&] {
           const double result = CalculateMode(instrument, State(), mode.calcMode);
-          if (!field.Fits(result)) throw CalculationError("result too large");
+          if (!field.ShowsResult(result)) throw CalculationError("result the field cannot show");
           return result;
         },
         value);

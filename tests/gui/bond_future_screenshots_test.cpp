@@ -30,7 +30,7 @@ class BondFutureScreenshots : public DesktopTest {
 };
 
 TEST_F(BondFutureScreenshots, TheBondFutureForm) {
-  QtMessageBoxes boxes;
+  QtMessageBoxes& boxes = realBoxes_;
   OpenKind(boxes, 1, "QVK_RENTEN_FUTURE");
   SavePicture(WindowPicture(*frame_), "bond_future_empty");
 
@@ -56,7 +56,7 @@ TEST_F(BondFutureScreenshots, TheBondFutureForm) {
 }
 
 TEST_F(BondFutureScreenshots, TheNotionalFutureForm) {
-  QtMessageBoxes boxes;
+  QtMessageBoxes& boxes = realBoxes_;
   OpenKind(boxes, 2, "QVK_RENTEN_FFA");
   EXPECT_EQ(Edit(nf::kNotionalCoupon)->text(), "6,0000");
   SavePicture(WindowPicture(*frame_), "notional_future_empty");
@@ -81,7 +81,7 @@ TEST_F(BondFutureScreenshots, TheNotionalFutureForm) {
 }
 
 TEST_F(BondFutureScreenshots, TheSettlementForm) {
-  QtMessageBoxes boxes;
+  QtMessageBoxes& boxes = realBoxes_;
   OpenKind(boxes, 3, "QVK_RENTEN_FA");
   SavePicture(WindowPicture(*frame_), "future_settlement_empty");
 

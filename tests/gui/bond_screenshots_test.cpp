@@ -26,7 +26,7 @@ class BondScreenshots : public DesktopTest {
 };
 
 TEST_F(BondScreenshots, TheBondOptionForm) {
-  QtMessageBoxes boxes;
+  QtMessageBoxes& boxes = realBoxes_;
   Open(&boxes);
   boxes.SetOwner(frame_.get());
   frame_->MenuAction(101)->trigger();
@@ -52,7 +52,7 @@ TEST_F(BondScreenshots, TheBondOptionForm) {
 }
 
 TEST_F(BondScreenshots, TheBondForm) {
-  QtMessageBoxes boxes;
+  QtMessageBoxes& boxes = realBoxes_;
   Open(&boxes);
   boxes.SetOwner(frame_.get());
   frame_->MenuAction(101)->trigger();
@@ -76,7 +76,7 @@ TEST_F(BondScreenshots, TheBondForm) {
 }
 
 TEST_F(BondScreenshots, TheBondFormWithoutAYield) {
-  QtMessageBoxes boxes;
+  QtMessageBoxes& boxes = realBoxes_;
   Open(&boxes);
   boxes.SetOwner(frame_.get());
   frame_->MenuAction(101)->trigger();
@@ -93,7 +93,7 @@ TEST_F(BondScreenshots, TheBondFormWithoutAYield) {
 }
 
 TEST_F(BondScreenshots, TheOptionOnABondFuture) {
-  QtMessageBoxes boxes;
+  QtMessageBoxes& boxes = realBoxes_;
   Open(&boxes);
   boxes.SetOwner(frame_.get());
   frame_->MenuAction(101)->trigger();

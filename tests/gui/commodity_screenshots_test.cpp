@@ -16,7 +16,7 @@ namespace od = commodity_option_dialog;
 namespace ofd = future_option_dialog;
 
 TEST_F(DesktopTest, ScreenshotsOfTheCommodityForms) {
-  QtMessageBoxes boxes;
+  QtMessageBoxes& boxes = realBoxes_;
   Open(&boxes);
   boxes.SetOwner(frame_.get());
   frame_->MenuAction(103)->trigger();

@@ -49,7 +49,7 @@ class CurrencyScreenshots : public DesktopTest {
 };
 
 TEST_F(CurrencyScreenshots, TheFourCurrencyForms) {
-  QtMessageBoxes boxes;
+  QtMessageBoxes& boxes = realBoxes_;
   Open(&boxes);
   boxes.SetOwner(frame_.get());
   frame_->MenuAction(102)->trigger();

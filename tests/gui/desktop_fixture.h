@@ -115,6 +115,9 @@ class DesktopTest : public ::testing::Test {
   std::filesystem::path directory_;
   HeadlessPlatform platform_;
   InstrumentState state_;
+  // Real message boxes for the tests that show them; they outlive the window, which may still
+  // show a message while it closes.
+  QtMessageBoxes realBoxes_;
   std::unique_ptr<QtFrame> frame_;
   std::unique_ptr<MainWindow> window_;
 };
@@ -153,19 +156,41 @@ inline void SavePicture(const QImage& image, const char* name) {
   EXPECT_TRUE(image.save(path)) << path.toStdString();
 }
 
-// Runs `open`, which opens a modal box over the window, photographs window and box while the
-// box waits, and closes it. True when the box was photographed.
-inline bool PhotographModal(QWidget& window, const char* name, const std::function<void()>& open) {
-  bool photographed = false;
-  QTimer::singleShot(100, [&] {
+// Calls `act` with the modal box once it is up (polled, since a loaded machine may take a while
+// to show it); after about ten seconds without a box it gives up, so a test fails instead of
+// hanging.
+inline void WhenModalIsUp(QTimer& poll, const std::function<void(QWidget&)>& act) {
+  auto tries = std::make_shared<int>(0);
+  poll.setInterval(50);
+  QObject::connect(&poll, &QTimer::timeout, [&poll, act, tries] {
     QWidget* box = QApplication::activeModalWidget();
-    if (box == nullptr) return;
-    const QImage overlay = box->grab().toImage();
-    SavePicture(WindowPicture(window, &overlay, box->windowTitle()), name);
+    if (box == nullptr) {
+      if (++*tries > 200) poll.stop();
+      return;
+    }
+    poll.stop();
+    act(*box);
+  });
+  poll.start();
+}
+
+// Runs `open`, which opens a modal box over the window, photographs window and box while the
+// box waits (`inspect` may look at the box first), and closes it. True when the box was
+// photographed.
+inline bool PhotographModal(QWidget& window, const char* name, const std::function<void()>& open,
+                            const std::function<void(QWidget&)>& inspect = {}) {
+  bool photographed = false;
+  QTimer poll;
+  WhenModalIsUp(poll, [&](QWidget& box) {
+    QTest::qWait(50);  // let the box paint itself
+    if (inspect) inspect(box);
+    const QImage overlay = box.grab().toImage();
+    SavePicture(WindowPicture(window, &overlay, box.windowTitle()), name);
     photographed = true;
-    box->close();
+    box.close();
   });
   open();
+  poll.stop();
   return photographed;
 }
 

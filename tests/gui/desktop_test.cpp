@@ -190,7 +190,7 @@ TEST_F(DesktopTest, HelpViewerBrowsesTopicsByContext) {
 }
 
 TEST_F(DesktopTest, ScreenshotsOfTheStockOptionForm) {
-  QtMessageBoxes boxes;
+  QtMessageBoxes& boxes = realBoxes_;
   const auto opening = std::chrono::steady_clock::now();
   Open(&boxes);
   std::printf("Main window with its first form, built and shown: %.1f ms\n",

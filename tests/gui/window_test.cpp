@@ -106,7 +106,7 @@ class WindowTest : public DesktopTest {
 TEST_F(WindowTest, FocusGoesToTheFieldTheMessageNamesAndStaysThere) {
   // Runs under the offscreen platform and, started by its own test entry, on an X server with a
   // window manager, where closing the box activates the main window again.
-  QtMessageBoxes boxes;
+  QtMessageBoxes& boxes = realBoxes_;
   Open(&boxes);
   boxes.SetOwner(frame_.get());
   Fill(124, "500");
@@ -222,20 +222,22 @@ namespace qvk {
 namespace {
 
 TEST_F(WindowTest, SmallThingsOfTheWindow) {
-  QtMessageBoxes boxes;
+  QtMessageBoxes& boxes = realBoxes_;
   Open(&boxes);
   boxes.SetOwner(frame_.get());
   // Fixed-size windows offer no maximise button.
   EXPECT_TRUE(frame_->windowFlags() & Qt::CustomizeWindowHint);
   EXPECT_FALSE(frame_->windowFlags() & Qt::WindowMaximizeButtonHint);
-  QTimer::singleShot(100, [] {
-    QWidget* about = QApplication::activeModalWidget();
-    ASSERT_NE(about, nullptr);
-    EXPECT_TRUE(about->windowFlags() & Qt::CustomizeWindowHint);
-    EXPECT_FALSE(about->windowFlags() & Qt::WindowMaximizeButtonHint);
-    about->close();
+  bool aboutSeen = false;
+  QTimer aboutPoll;
+  WhenModalIsUp(aboutPoll, [&](QWidget& about) {
+    aboutSeen = true;
+    EXPECT_TRUE(about.windowFlags() & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(about.windowFlags() & Qt::WindowMaximizeButtonHint);
+    about.close();
   });
   frame_->MenuAction(307)->trigger();
+  EXPECT_TRUE(aboutSeen);
 
   // The lowest row keeps a margin to the window's bottom edge.
   const int bottom = Widget(165)->geometry().bottom();
@@ -243,15 +245,12 @@ TEST_F(WindowTest, SmallThingsOfTheWindow) {
 
   // A field's error box has its icon, with or without an icon theme.
   bool hadIcon = false;
-  QTimer::singleShot(100, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    hadIcon = !box->iconPixmap().isNull();
-    const QImage picture = box->grab().toImage();
-    SavePicture(WindowPicture(*frame_, &picture, box->windowTitle()), "window_11_message_icon");
-    box->close();
-  });
-  QTest::mouseClick(Widget(500), Qt::LeftButton);
+  EXPECT_TRUE(PhotographModal(
+      *frame_, "window_11_message_icon", [&] { QTest::mouseClick(Widget(500), Qt::LeftButton); },
+      [&](QWidget& box) {
+        auto* message = qobject_cast<QMessageBox*>(&box);
+        hadIcon = message != nullptr && !message->iconPixmap().isNull();
+      }));
   EXPECT_TRUE(hadIcon);
 }
 
@@ -274,7 +273,7 @@ namespace qvk {
 namespace {
 
 TEST_F(WindowTest, AMessageAlwaysNamesAFieldTheUserCanReach) {
-  QtMessageBoxes boxes;
+  QtMessageBoxes& boxes = realBoxes_;
   Open(&boxes);
   boxes.SetOwner(frame_.get());
   FillOption();
@@ -284,14 +283,11 @@ TEST_F(WindowTest, AMessageAlwaysNamesAFieldTheUserCanReach) {
   Edit(164)->paste();
   ASSERT_EQ(Edit(164)->text(), "abc");
   std::string shown;
-  EXPECT_TRUE(PhotographModal(*frame_, "window_4_dividend_message", [&] {
-    QTimer::singleShot(50, [&] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        shown = box->text().toStdString();
-      }
-    });
-    QTest::mouseClick(Widget(500), Qt::LeftButton);
-  }));
+  EXPECT_TRUE(PhotographModal(
+      *frame_, "window_4_dividend_message", [&] { QTest::mouseClick(Widget(500), Qt::LeftButton); },
+      [&](QWidget& box) {
+        if (auto* message = qobject_cast<QMessageBox*>(&box)) shown = message->text().toStdString();
+      }));
   EXPECT_EQ(shown, String(12));
   const int focused = FormDialog().FocusedId();
   EXPECT_EQ(focused, 164);

@@ -8,6 +8,8 @@
 
 #include "calculators/commodity.h"
 #include "form_host.h"
+#include "instruments/commodity_future.h"
+#include "instruments/commodity_option.h"
 #include "resources/commodity_future_ids.h"
 #include "resources/commodity_option_ids.h"
 #include "resources/stock_future_option_ids.h"
@@ -235,6 +237,50 @@ TEST_F(CommodityFutureForm, ACalculationFaultShowsString111AndTheNextStartWorks)
   EXPECT_EQ(form.Text(kRate), "6,0000");
 }
 
+// A field shows -1 as empty and reads -25 as text that is no number: an implied carry that would
+// be shown so (an absolute cost of carry of exactly -25 or -1, or one rounding to -1,0000) is
+// no result the user could read or go on with, and no sensitivities are computed from it.
+TEST_F(CommodityFutureForm, AnImpliedCarryTheFieldWouldShowAsEmptyIsNoResult) {
+  using namespace future;
+  EnterCase(kAbsolute, "", "0");
+  form.user->Click(kImpliedCarryCostMode);
+  form.user->Click(kSensitivities);
+  // Without interest the absolute carry is F - S + convenience yield.
+  form.Enter(kRate, "0");
+  for (const char* price : {"355", "379"}) {
+    form.Enter(kValue, price);
+    form.Start();
+    ExpectMessage(form, 111, "Fehlermeldung im Zandorix");
+    EXPECT_EQ(form.Text(kCarryCost), "") << price;
+    EXPECT_FALSE(form[210].IsVisible()) << price;
+  }
+  form.Enter(kRate, "6");
+  form.Enter(kValue, "401,7240");  // -0,99998
+  form.Start();
+  ExpectMessage(form, 111, "Fehlermeldung im Zandorix");
+  EXPECT_EQ(form.Text(kCarryCost), "");
+
+  // Any other negative carry is shown, and the sensitivities use it.
+  form.Enter(kRate, "0");
+  form.Enter(kValue, "370");
+  form.Start();
+  EXPECT_TRUE(form.Messages().empty());
+  EXPECT_EQ(form.Text(kCarryCost), "-10,0000");
+  EXPECT_EQ(form.Text(215), InstrumentWindow::FormatSensitivity(380.0 / 370.0));
+}
+
+// The chart and the model comparison value what the form would: both carries in the mode of
+// the radio on screen, also before any Start stored it.
+TEST_F(CommodityFutureForm, TheInputsForTheChartHaveBothCarriesInTheModeOnScreen) {
+  using namespace future;
+  EnterCase(kAbsolute, "8", "3");
+  InstrumentState inputs;
+  ASSERT_TRUE(form.form->ValuationInputs(inputs));
+  EXPECT_EQ(inputs.Flag(10), commodity::kAbsolute);
+  EXPECT_EQ(inputs.Flag(11), commodity::kAbsolute);
+  EXPECT_EQ(FormatReal(CalculateMode(commodity_future::Definition(), inputs, 0), 4), "408,0837");
+}
+
 TEST_F(CommodityFutureForm, BelongsToTheCommodityModuleAndSwitchesKinds) {
   using namespace future;
   EXPECT_EQ(form.state.module, 2);
@@ -359,6 +405,16 @@ TEST_F(CommodityOptionForm, ImpliedPriceAndVolatilityRoundTripWithSensitivitiesI
     EXPECT_EQ(form.Text(kValue), value);
     EXPECT_TRUE(form.Messages().empty());
   }
+}
+
+TEST_F(CommodityOptionForm, TheInputsForTheModelComparisonHaveBothCarriesInTheModeOnScreen) {
+  using namespace option;
+  EnterCase(kAbsolute, "8", "3");
+  form.user->Click(kEuropean);
+  InstrumentState inputs;
+  ASSERT_TRUE(form.form->ValuationInputs(inputs));
+  EXPECT_EQ(inputs.Flag(11), commodity::kAbsolute);
+  EXPECT_EQ(FormatReal(CalculateMode(commodity_option::Definition(), inputs, 0), 4), "31,2854");
 }
 
 TEST_F(CommodityOptionForm, TheCarryRadiosEmptyBothCarriesAndWidenThem) {
