@@ -8,9 +8,9 @@ CommodityWindow::CommodityWindow(const FormContext& context, const FormDescripti
                                  const CarryControls& carry)
     : InstrumentWindow(context, description), carry_(carry) {}
 
-void CommodityWindow::StoreFields() {
-  InstrumentWindow::StoreFields();
-  commodity::kConvenienceYieldMode.Of(State()) = commodity::kCarryCostMode.Of(State());
+void CommodityWindow::StoreTransfer(InstrumentState& state) {
+  InstrumentWindow::StoreTransfer(state);
+  commodity::kConvenienceYieldMode.Of(state) = commodity::kCarryCostMode.Of(state);
 }
 
 bool CommodityWindow::ValidateInputs() { return CheckFields() && CheckInstrument(); }

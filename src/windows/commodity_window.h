@@ -30,12 +30,12 @@ class CommodityWindow : public InstrumentWindow {
   CommodityWindow(const FormContext& context, const FormDescription& description,
                   const CarryControls& carry);
 
-  // The exchange, then the convenience yield's mode := the cost of carry's.
-  void StoreFields() override;
   // The field checks, then the definition's checks across fields (the dates).
   bool ValidateInputs() override;
 
  protected:
+  // The exchange, then the convenience yield's mode := the cost of carry's.
+  void StoreTransfer(InstrumentState& state) override;
   void SetupForm() override;
   void OnFormNotify(int controlId, Notification notification) override;
 

@@ -197,8 +197,10 @@ class InstrumentWindow : public DialogEvents {
   TransferSlot& Slot(int id);
   void TransferToControls();
   void TransferFromControls();
-  // Writes the exchange buffer into a state (StoreFields: into the form's state).
-  void StoreTransfer(InstrumentState& state);
+  // Writes the exchange buffer into a state (StoreFields: into the form's state; the checks and
+  // the chart: into a copy of it). A form whose record holds more than its controls say adds it
+  // here, so that every copy gets it too.
+  virtual void StoreTransfer(InstrumentState& state);
 
   // Set-up of the created dialog. Forms add their own steps in SetupForm, which runs after the
   // calculation mode has been selected.

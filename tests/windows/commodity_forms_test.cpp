@@ -8,6 +8,8 @@
 
 #include "calculators/commodity.h"
 #include "form_host.h"
+#include "instruments/commodity_future.h"
+#include "instruments/commodity_option.h"
 #include "resources/commodity_future_ids.h"
 #include "resources/commodity_option_ids.h"
 #include "resources/stock_future_option_ids.h"
@@ -267,6 +269,18 @@ TEST_F(CommodityFutureForm, AnImpliedCarryTheFieldWouldShowAsEmptyIsNoResult) {
   EXPECT_EQ(form.Text(215), InstrumentWindow::FormatSensitivity(380.0 / 370.0));
 }
 
+// The chart and the model comparison value what the form would: both carries in the mode of
+// the radio on screen, also before any Start stored it.
+TEST_F(CommodityFutureForm, TheInputsForTheChartHaveBothCarriesInTheModeOnScreen) {
+  using namespace future;
+  EnterCase(kAbsolute, "8", "3");
+  InstrumentState inputs;
+  ASSERT_TRUE(form.form->ValuationInputs(inputs));
+  EXPECT_EQ(inputs.Flag(10), commodity::kAbsolute);
+  EXPECT_EQ(inputs.Flag(11), commodity::kAbsolute);
+  EXPECT_EQ(FormatReal(CalculateMode(commodity_future::Definition(), inputs, 0), 4), "408,0837");
+}
+
 TEST_F(CommodityFutureForm, BelongsToTheCommodityModuleAndSwitchesKinds) {
   using namespace future;
   EXPECT_EQ(form.state.module, 2);
@@ -391,6 +405,16 @@ TEST_F(CommodityOptionForm, ImpliedPriceAndVolatilityRoundTripWithSensitivitiesI
     EXPECT_EQ(form.Text(kValue), value);
     EXPECT_TRUE(form.Messages().empty());
   }
+}
+
+TEST_F(CommodityOptionForm, TheInputsForTheModelComparisonHaveBothCarriesInTheModeOnScreen) {
+  using namespace option;
+  EnterCase(kAbsolute, "8", "3");
+  form.user->Click(kEuropean);
+  InstrumentState inputs;
+  ASSERT_TRUE(form.form->ValuationInputs(inputs));
+  EXPECT_EQ(inputs.Flag(11), commodity::kAbsolute);
+  EXPECT_EQ(FormatReal(CalculateMode(commodity_option::Definition(), inputs, 0), 4), "31,2854");
 }
 
 TEST_F(CommodityOptionForm, TheCarryRadiosEmptyBothCarriesAndWidenThem) {
