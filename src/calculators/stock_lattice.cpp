@@ -117,7 +117,8 @@ class CompoundCall {
         strike_(strike),
         lastSegment_(schedule.Count()),
         lengths_(SegmentLengths(lattice, schedule, startStep)),
-        startStep_(startStep) {}
+        startStep_(startStep),
+        lastGrowth_(IntPower(lattice.growth, lengths_[static_cast<std::size_t>(lastSegment_)])) {}
 
   // The value at node (startStep, downMoves); the first segment runs from there to the first
   // dividend. The terminal values of the first segment that rest on the later segments are
@@ -162,8 +163,12 @@ class CompoundCall {
     const double* prices = powers_.Row(e0 + m);
     Weights& weights = weights_[static_cast<std::size_t>(k)];
     if (k == lastSegment_) {
-      if (X0 * powers_.At(e0 - m) >= strike_)
-        return X0 * powers_.At(e0) - strike_ / IntPower(lattice_.growth, m);
+      if (X0 * powers_.At(e0 - m) >= strike_) {
+        // B = R^m, the growth over the segment.
+        const double growth =
+            m == lengths_[static_cast<std::size_t>(k)] ? lastGrowth_ : IntPower(lattice_.growth, m);
+        return X0 * powers_.At(e0) - strike_ / growth;
+      }
       if (X0 * prices[0] <= strike_) return 0.0;
       double sum = 0.0;
       for (int j = 0; j <= m; ++j) {
@@ -203,6 +208,7 @@ class CompoundCall {
   const int lastSegment_;
   const std::array<int, kMaxSegments> lengths_;
   const int startStep_;
+  const double lastGrowth_;  // R^m of the last segment
   std::array<Weights, kMaxSegments> weights_{};
   NodeValues terminals_{};
   std::array<bool, kMaxLatticeSteps + 1> known_{};

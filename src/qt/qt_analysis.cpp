@@ -139,6 +139,7 @@ QtChartWindow::QtChartWindow(const AnalysisSubject& subject, MessageBoxService& 
       quantities_(ChartQuantities(*subject.definition)),
       models_(ChartModels(*subject.definition, subject.state)) {
   setAttribute(Qt::WA_DeleteOnClose);
+  CloseOnEscape(*this);
   setWindowTitle(QStringLiteral("Grafik - %1 - %2").arg(Text(subject.definition->name), Text(subject.title)));
   setFont(DialogFont());
   const InstrumentDefinition& definition = *subject.definition;
@@ -460,6 +461,7 @@ void QtChartWindow::ExportCsv() {
 QtModelComparisonWindow::QtModelComparisonWindow(const AnalysisSubject& subject, QWidget* parent)
     : QWidget(parent, Qt::Window), rows_(CompareModels(*subject.definition, subject.state)) {
   setAttribute(Qt::WA_DeleteOnClose);
+  CloseOnEscape(*this);
   setWindowTitle(QStringLiteral("Modellvergleich - %1 - %2")
                      .arg(Text(subject.definition->name), Text(subject.title)));
   setFont(DialogFont());

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <algorithm>
 #include <cmath>
 
@@ -97,6 +98,11 @@ QFont DialogFont() {
   if (font.pointSizeF() > 0 && font.pointSizeF() < 9.0) font.setPointSizeF(9.0);
   if (font.pointSizeF() <= 0 && font.pixelSize() < 12) font.setPixelSize(12);
   return font;
+}
+
+void CloseOnEscape(QWidget& window) {
+  auto* shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+  QObject::connect(shortcut, &QShortcut::activated, &window, &QWidget::close);
 }
 
 int DialogUnits::X(int units) const {

@@ -25,6 +25,9 @@ QString ToQString(std::string_view text);
 // The font of all dialogs: the system's user-interface font, at least 9 points.
 QFont DialogFont();
 
+// Escape closes this window of its own (help, chart, comparison), as it closes a dialog.
+void CloseOnEscape(QWidget& window);
+
 // Pixels of dialog units in the dialog font.
 struct DialogUnits {
   double horizontal = 1.5;  // pixels per horizontal unit

@@ -274,9 +274,10 @@ void QtFrame::SetStatusText(std::string_view text) {
 }
 
 void QtFrame::ShowStatusText() {
-  // One line: a hint longer than the window is cut with an ellipsis.
+  // One line: a hint longer than the window is cut with an ellipsis. The status bar draws its
+  // message between 6 pixels from the left and 12 from the right edge.
   QStatusBar* bar = statusBar();
-  const int room = bar->width() - 12;
+  const int room = bar->width() - 18;
   bar->showMessage(bar->fontMetrics().elidedText(statusText_, Qt::ElideRight, room));
 }
 

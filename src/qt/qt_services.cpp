@@ -294,6 +294,7 @@ QtHelpViewer::QtHelpViewer(std::span<const HelpTopic> topics, int helpOnHelpCont
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(buttons);
   layout->addWidget(browser_);
+  CloseOnEscape(*this);
   resize(520, 460);
 }
 

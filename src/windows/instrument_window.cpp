@@ -71,6 +71,9 @@ void InstrumentWindow::Create() {
     }
   }
   SetupWindow();
+  // As a dialog does when it opens: the first tab stop gets the focus, so that what the user
+  // types lands in the form and the status line tells what that control is for.
+  if (dialog_->FocusedId() == 0) dialog_->SetFocus(NextTabStop(*dialog_, 0, false));
 }
 
 void InstrumentWindow::Destroy() {

@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QPointer>
 #include <QTableWidget>
 
 #include "desktop_fixture.h"
@@ -23,6 +24,26 @@ class AnalysisScreenshots : public DesktopTest {
     return *window;
   }
 };
+
+TEST_F(AnalysisScreenshots, EscapeClosesTheChartAndTheComparison) {
+  QtAnalysis analysis(platform_, nullptr);
+  Open(nullptr, nullptr, &analysis);
+  FillOption();
+  for (const Qt::Key key : {Qt::Key_G, Qt::Key_M}) {
+    frame_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
+    ClickInto(124);
+    Key(key, Qt::ControlModifier);
+    QPointer<QWidget> window = analysis.LastWindow();
+    ASSERT_FALSE(window.isNull());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused != nullptr ? focused : window.data(), Qt::Key_Escape);
+    QTest::qWait(20);  // the window deletes itself once it is closed
+    EXPECT_TRUE(window.isNull() || !window->isVisible()) << key;
+  }
+}
 
 TEST_F(AnalysisScreenshots, TheStockOptionChartAndComparison) {
   QtAnalysis analysis(platform_, nullptr);

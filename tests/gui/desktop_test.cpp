@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -29,6 +30,8 @@
 #include "shell/main_window.h"
 #include "engine/number_text.h"
 #include "desktop_fixture.h"
+
+#include <QStatusBar>
 
 namespace qvk {
 namespace {
@@ -67,6 +70,32 @@ TEST_F(DesktopTest, TypedKeysGoThroughTheFieldFilters) {
   // Umlauts arrive as characters too and are refused in a number field.
   Type("ä");
   EXPECT_EQ(Edit(124)->text(), "13,50");
+}
+
+TEST_F(DesktopTest, TheFormOpensWithTheKeyboardFocusInIt) {
+  Open();
+  // The first tab stop, the "Art" list, has the keyboard focus: Down picks the next kind.
+  EXPECT_EQ(FormDialog().FocusedId(), 135);
+  EXPECT_EQ(Focused(), Widget(135));
+  // After a module switch the new form has it again.
+  window_->OnFrameCommand(101);
+  EXPECT_EQ(FormDialog().FocusedId(), 135);
+  EXPECT_EQ(Focused(), Widget(135));
+  Key(Qt::Key_Tab);
+  Type("7");
+  EXPECT_EQ(Edit(FormDialog().FocusedId())->text(), "7");
+}
+
+TEST_F(DesktopTest, AHintTooLongForTheStatusLineEndsInAnEllipsisNotInACutLetter) {
+  Open();
+  QStatusBar* bar = frame_->statusBar();
+  // The room the status bar draws its message in: 6 pixels in from the left, 12 from the right.
+  const int room = bar->width() - 18;
+  QString hint = QStringLiteral("Basispreis");
+  while (bar->fontMetrics().horizontalAdvance(hint) <= room) hint += QLatin1Char('i');
+  frame_->SetStatusText(hint.toStdString());
+  EXPECT_LE(bar->fontMetrics().horizontalAdvance(bar->currentMessage()), room);
+  EXPECT_TRUE(bar->currentMessage().endsWith(QChar(0x2026))) << bar->currentMessage().toStdString();
 }
 
 TEST_F(DesktopTest, TabSkipsTheResultField) {
@@ -187,6 +216,14 @@ TEST_F(DesktopTest, HelpViewerBrowsesTopicsByContext) {
   viewer.ShowHelpOnHelp();
   EXPECT_TRUE(viewer.Browser().toPlainText().startsWith("Hilfe über Hilfe"));
   viewer.close();
+}
+
+TEST_F(DesktopTest, EscapeClosesTheHelpViewer) {
+  QtHelpViewer viewer(HelpTopics(), kHelpOnHelpContext);
+  viewer.ShowContext(320);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(viewer.isVisible());
 }
 
 TEST_F(DesktopTest, ScreenshotsOfTheStockOptionForm) {

@@ -102,6 +102,27 @@ TEST(FormConsistency, FieldTablesTemplatesAndHelpAgree) {
   }
 }
 
+// A form opens with the focus on its first tab stop, as a dialog does: the first keys the user
+// types land in the form, and the status line tells what that control is for (not what the
+// focused control of the previous form was for).
+TEST(FormConsistency, TheFirstTabStopHasTheFocusWhenTheFormOpens) {
+  for (const FormEntry& entry : InstrumentFormTable()) {
+    SCOPED_TRACE(entry.resourceName);
+    BasicFormHost form(entry.construct);
+    const Dialog& dialog = *form.platform.LastDialog();
+    const int first = NextTabStop(dialog, 0, false);
+    ASSERT_NE(first, 0);
+    EXPECT_EQ(dialog.FocusedId(), first);
+    int context = 0;
+    for (const HelpEntry& help : form.form->Description().help) {
+      if (help.controlId == first) context = help.context;
+    }
+    ASSERT_NE(context, 0) << first;
+    EXPECT_EQ(form.host.Hint(), HelpHint(context));
+    EXPECT_FALSE(form.host.Hint().empty());
+  }
+}
+
 // The day count follows either date as the user types, and shows nothing while a date is
 // missing.
 TEST(FormConsistency, DayCountsFollowTheDates) {

@@ -453,6 +453,7 @@ TEST_F(StockOptionForm, TheStateOutlivesTheFormAndComesBack) {
 }
 
 TEST_F(StockOptionForm, HelpNamesTheContextOfTheFocusedControl) {
+  form.user->Dialog().SetFocus(0);
   form.Window().ShowFieldHelp();
   EXPECT_TRUE(form.platform.HelpRequests().empty());
   form.user->Click(124);
