@@ -111,15 +111,7 @@ void BondOptionWindow::OnFormNotify(int controlId, Notification notification) {
   switch (controlId) {
     case ids::kAmerican:
     case ids::kEuropean:
-      ClearResult();
-      if (Item(controlId).IsChecked()) {
-        State().exerciseStyle = controlId == ids::kEuropean ? 1 : 0;
-        if (controlId == ids::kEuropean) {
-          RefreshModelList();
-        } else {
-          FillModelList();
-        }
-      }
+      OnExerciseStyle(controlId);
       break;
     case ids::kCall:
     case ids::kPut:

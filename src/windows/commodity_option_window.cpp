@@ -110,17 +110,7 @@ void CommodityOptionWindow::OnFormNotify(int controlId, Notification notificatio
       case ids::kCall:
       case ids::kPut: ClearResult(); return;
       case ids::kAmerican:
-      case ids::kEuropean:
-        ClearResult();
-        if (Item(controlId).IsChecked()) {
-          State().exerciseStyle = controlId == ids::kEuropean ? 1 : 0;
-          if (controlId == ids::kEuropean) {
-            RefreshModelList();
-          } else {
-            FillModelList();
-          }
-        }
-        return;
+      case ids::kEuropean: OnExerciseStyle(controlId); return;
       default: break;
     }
   }

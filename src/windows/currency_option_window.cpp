@@ -123,18 +123,8 @@ void CurrencyOptionWindowBase::OnFormNotify(int controlId, Notification notifica
       ClearResult();
       break;
     case kAmerican:
-      ClearResult();
-      if (Item(kAmerican).IsChecked()) {
-        State().exerciseStyle = 0;
-        FillModelList();
-      }
-      break;
     case kEuropean:
-      ClearResult();
-      if (Item(kEuropean).IsChecked()) {
-        State().exerciseStyle = 1;
-        RefreshModelList();
-      }
+      OnExerciseStyle(controlId);
       break;
     default:
       break;

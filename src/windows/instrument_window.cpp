@@ -728,6 +728,18 @@ void InstrumentWindow::StoreModelList() {
   }
 }
 
+void InstrumentWindow::OnExerciseStyle(int radioId) {
+  ClearResult();
+  if (!Item(radioId).IsChecked()) return;
+  const bool european = radioId == description_.europeanRadioId;
+  State().exerciseStyle = european ? 1 : 0;
+  if (european) {
+    RefreshModelList();
+  } else {
+    FillModelList();
+  }
+}
+
 void InstrumentWindow::ShowIterations(bool shown) {
   if (!HasIterations()) return;
   SetVisible({kIterationsScrollId, kIterationsCaptionId, kIterationsTextId}, shown);

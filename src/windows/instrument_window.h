@@ -234,6 +234,10 @@ class InstrumentWindow : public DialogEvents {
   void LoadModelList();
   // The model of the item selected in the exchange buffer's model list into the state.
   void StoreModelList();
+  // A click on "amerikanisch" or "europäisch" of a form with the default model list:
+  // ClearResult; when the radio is now checked, the exercise style it stands for and the model
+  // list for that style.
+  void OnExerciseStyle(int radioId);
   // Whether the form has the iterations scroll bar 165, and showing or hiding it with its
   // caption and count.
   bool HasIterations() const;

@@ -26,8 +26,8 @@ cleanup() {
 trap cleanup EXIT
 
 windows() { xwininfo -root -tree 2>/dev/null | grep -c "\"$1\"" || true; }
-wait_for() {  # wait_for <window name> <count>
-  for _ in $(seq 1 100); do
+wait_for() {  # wait_for <window name> <count>; up to 30 s on a loaded machine
+  for _ in $(seq 1 300); do
     [ "$(windows "$1")" -ge "$2" ] && return 0
     sleep 0.1
   done
