@@ -205,13 +205,13 @@ constexpr HelpTopic kTopics[] = {
      "Optionen.</li></ul><p>Für europäische Optionen bietet die Liste nur die geschlossene "
      "Formel an.</p>"},
     {600, "Optionstyp Call / Put",
-     "<p><b>Call</b>: Recht, den Basiswert (die Aktie, die Fremdwährung, die Ware, die Anleihe "
-     "oder den Future) zum Basispreis zu kaufen. <b>Put</b>: Recht, ihn zum Basispreis zu "
-     "verkaufen.</p>"},
+     "<p>Ein <b>Call</b> ist das Recht, den Basiswert (die Aktie, die Fremdwährung, die Ware, "
+     "die Anleihe oder den Future) zum Basispreis zu kaufen, ein <b>Put</b> das Recht, ihn zum "
+     "Basispreis zu verkaufen.</p>"},
     {605, "Amerikanisch / europäisch",
-     "<p><b>Amerikanisch</b>: Ausübung an jedem Tag bis zum Verfall. <b>Europäisch</b>: "
-     "Ausübung nur am Verfalltag; bewertet wird dann mit der geschlossenen Formel "
-     "(Black/Scholes-, Black- oder Garman-Kohlhagen-Modell).</p>"},
+     "<p>Eine <b>amerikanische</b> Option kann an jedem Tag bis zum Verfall ausgeübt werden, "
+     "eine <b>europäische</b> nur am Verfalltag. Die europäische wird mit der geschlossenen "
+     "Formel bewertet (Black/Scholes-, Black- oder Garman-Kohlhagen-Modell).</p>"},
     {607, "Dividendenmodus",
      "<p>Abstand der Dividendenzahlungen: <b>Jährlich</b> oder <b>Vierteljährlich</b>, "
      "gerechnet ab dem <a href=\"qvk:340\">nächsten Termin</a>.</p>"},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <regex>
 #include <set>
 #include <string>
@@ -91,6 +92,31 @@ TEST(HelpTopicsTest, AHintIsTheFirstSentenceOfTheTopicAsPlainText) {
     EXPECT_FALSE(hint.empty()) << entry.context;
     EXPECT_LT(hint.size(), 250u) << entry.context << ": " << hint;
     EXPECT_EQ(hint.find_first_of("<>&\n"), std::string::npos) << entry.context << ": " << hint;
+  }
+}
+
+// The topic of a choice ("Call / Put") serves both buttons: the hint the status line shows
+// for either button names both alternatives, or neither, never only the first.
+TEST(HelpTopicsTest, TheHintOfAChoiceIsNotAboutOneAlternativeOnly) {
+  const auto lower = [](std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  };
+  for (const HelpTopic& topic : HelpTopics()) {
+    const std::string title(topic.title);
+    const std::size_t slash = title.find(" / ");
+    if (slash == std::string::npos) continue;
+    const std::size_t firstStart = title.find_last_of(" :", slash - 1);
+    const std::string first =
+        lower(title.substr(firstStart == std::string::npos ? 0 : firstStart + 1,
+                           slash - (firstStart == std::string::npos ? 0 : firstStart + 1)));
+    const std::string rest = title.substr(slash + 3);
+    const std::string second = lower(rest.substr(0, rest.find(' ')));
+    const std::string hint = lower(HelpHint(topic.context));
+    const bool namesFirst = hint.find(first) != std::string::npos;
+    const bool namesSecond = hint.find(second) != std::string::npos;
+    EXPECT_EQ(namesFirst, namesSecond) << topic.context << " (" << first << ", " << second
+                                       << "): " << HelpHint(topic.context);
   }
 }
 
