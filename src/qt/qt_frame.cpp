@@ -294,7 +294,10 @@ void QtFrame::ShowStatusText() {
   // message between 6 pixels from the left and 12 from the right edge.
   QStatusBar* bar = statusBar();
   const int room = bar->width() - 18;
-  bar->showMessage(bar->fontMetrics().elidedText(statusText_, Qt::ElideRight, room));
+  const QString shown = bar->fontMetrics().elidedText(statusText_, Qt::ElideRight, room);
+  bar->showMessage(shown);
+  // The whole hint stays at hand: the pointer over the status line shows it.
+  bar->setToolTip(shown != statusText_ ? statusText_ : QString());
 }
 
 void QtFrame::resizeEvent(QResizeEvent* event) {

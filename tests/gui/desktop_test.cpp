@@ -87,7 +87,7 @@ TEST_F(DesktopTest, TheFormOpensWithTheKeyboardFocusInIt) {
   EXPECT_EQ(Edit(FormDialog().FocusedId())->text(), "7");
 }
 
-TEST_F(DesktopTest, AHintTooLongForTheStatusLineEndsInAnEllipsisNotInACutLetter) {
+TEST_F(DesktopTest, AHintTooLongForTheStatusLineEndsInAnEllipsisAndShowsWholeAsATip) {
   Open();
   QStatusBar* bar = frame_->statusBar();
   // The room the status bar draws its message in: 6 pixels in from the left, 12 from the right.
@@ -97,6 +97,11 @@ TEST_F(DesktopTest, AHintTooLongForTheStatusLineEndsInAnEllipsisNotInACutLetter)
   frame_->SetStatusText(hint.toStdString());
   EXPECT_LE(bar->fontMetrics().horizontalAdvance(bar->currentMessage()), room);
   EXPECT_TRUE(bar->currentMessage().endsWith(QChar(0x2026))) << bar->currentMessage().toStdString();
+  // The pointer over the status line shows the whole hint; a hint that fits needs no tip.
+  EXPECT_EQ(bar->toolTip(), hint);
+  frame_->SetStatusText("Basispreis");
+  EXPECT_EQ(bar->currentMessage(), QStringLiteral("Basispreis"));
+  EXPECT_TRUE(bar->toolTip().isEmpty());
 }
 
 TEST_F(DesktopTest, TheFieldHintComesBackAfterTheMenu) {
