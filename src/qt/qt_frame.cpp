@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTimer>
 
 #include "qt/qt_event_boundary.h"
@@ -206,6 +207,21 @@ void QtFrame::closeEvent(QCloseEvent* event) {
   closing_ = true;
   event->accept();
   QTimer::singleShot(0, qApp, &QApplication::quit);
+}
+
+bool QtFrame::event(QEvent* event) {
+  // A menu item the pointer passes over sends its (empty) status tip, which would wipe the
+  // hint of the focused field for good: the hint comes back instead.
+  if (event->type() == QEvent::StatusTip) {
+    const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+    if (tip.isEmpty()) {
+      ShowStatusText();
+    } else {
+      statusBar()->showMessage(tip);
+    }
+    return true;
+  }
+  return QMainWindow::event(event);
 }
 
 void QtFrame::changeEvent(QEvent* event) {

@@ -55,6 +55,7 @@ class QtFrame final : public QMainWindow, public FrameWindow, public DialogFacto
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

@@ -8,8 +8,13 @@ namespace qvk {
 
 namespace {
 
+// The controls of the stock dialog, under the caption of the commodity module: a user among
+// commodities is not told "Aktien".
+const DialogTemplate kCommodityFutureOptionDialog = RenamedTemplate(
+    kStockFutureOptionDialog, kStockFutureOptionDialog.name, "KELDAN : Zandorix : WAREN");
+
 const FormDescription kDescription = StockFutureOptionWindow::Describe(
-    kStockFutureOptionDialog, kCommodityModule, kCommodityKinds);
+    kCommodityFutureOptionDialog, kCommodityModule, kCommodityKinds);
 
 }  // namespace
 

@@ -410,6 +410,15 @@ bool InstrumentWindow::CheckInstrument() {
 
 bool InstrumentWindow::ValuationInputs(InstrumentState& inputs) {
   if (description_.instrument == nullptr || description_.instrument->modes.empty()) return false;
+  // The valuation needs every input, and in a mode that solves for one of them (an implied
+  // volatility, price or rate) that input is the mode's result, a field the user cannot type
+  // into: while it is not shown, Start computes it first, as the user would.
+  const bool solvesForAnInput = !description_.modes.empty() && resultFieldId_ != 0 &&
+                                resultFieldId_ != description_.modes.front().resultFieldId;
+  if (solvesForAnInput && !resultShown_) {
+    Start();
+    if (!resultShown_) return false;  // Start has said why
+  }
   if (!ValidateInputs() || !CheckInstrumentCopy(true, inputs)) return false;
   inputs.calcMode = description_.instrument->modes.front().calcMode;
   return true;

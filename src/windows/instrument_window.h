@@ -140,7 +140,9 @@ class InstrumentWindow : public DialogEvents {
   // The inputs on screen for a valuation in the first mode (the chart, the model comparison):
   // the form's validation (ValidateInputs), then the definition's rules for the first mode, a
   // failure shown on its field as by CheckInstrument; true with `inputs` a copy of the state
-  // with the controls stored into it and calcMode the first mode. The form is not changed.
+  // with the controls stored into it and calcMode the first mode. In a mode that solves for an
+  // input, that input comes from Start when its result is not shown (a failing Start is
+  // reported and the answer is false); otherwise the form is not changed.
   bool ValuationInputs(InstrumentState& inputs);
   // The field that shows the slot; 0 when none does.
   int FieldOfSlot(qvk::Slot slot) const;

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -96,6 +97,18 @@ TEST_F(DesktopTest, AHintTooLongForTheStatusLineEndsInAnEllipsisNotInACutLetter)
   frame_->SetStatusText(hint.toStdString());
   EXPECT_LE(bar->fontMetrics().horizontalAdvance(bar->currentMessage()), room);
   EXPECT_TRUE(bar->currentMessage().endsWith(QChar(0x2026))) << bar->currentMessage().toStdString();
+}
+
+TEST_F(DesktopTest, TheFieldHintComesBackAfterTheMenu) {
+  Open();
+  ClickInto(116);
+  QStatusBar* bar = frame_->statusBar();
+  const QString hint = bar->currentMessage();
+  ASSERT_FALSE(hint.isEmpty());
+  // What a menu item sends when the pointer passes over it, and when the menu closes.
+  QStatusTipEvent passing(QString{});
+  QApplication::sendEvent(frame_.get(), &passing);
+  EXPECT_EQ(bar->currentMessage(), hint);
 }
 
 TEST_F(DesktopTest, TabSkipsTheResultField) {

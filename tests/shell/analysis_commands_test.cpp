@@ -49,26 +49,31 @@ TEST_F(AnalysisCommandsTest, ValidInputsGoToTheChartAndTheComparisonByMenuAndAcc
   EXPECT_EQ(platform_.LastDialog()->Find(stock_option_dialog::kValue)->Text(), "");
 }
 
-TEST_F(AnalysisCommandsTest, AnImpliedModeNeedsTheInputsOfTheValueToo) {
+TEST_F(AnalysisCommandsTest, AnImpliedModeComputesItsResultBeforeTheAnalysis) {
   UserDriver user = User();
   FillStockOption(user);
-  // "Implizite Volatilität": the volatility is the result, the option price an input.
+  // "Implizite Volatilität": the volatility is the result, a field the user cannot type into,
+  // the option price an input. The chart values the theoretical value, which needs the
+  // volatility: Start implies it first, and no message names the field out of reach.
   user.Click(stock_option_dialog::kImpliedVolatilityMode);
   user.Click(stock_option_dialog::kValue);
   user.Type("15");
   window_->OnFrameCommand(kChartCommand);
-  // The chart values the theoretical value, which needs the volatility the form has emptied.
-  ASSERT_EQ(platform_.Messages().size(), 1u);
-  EXPECT_EQ(platform_.Messages()[0].text,
-            "Der Wert für die Volatilität ist ungültig. Geben Sie bitte einen gültigen Wert ein. ");
-  EXPECT_TRUE(platform_.AnalysisRequests().empty());
-  // Once Start has implied it, the chart takes it.
-  user.Click(kStartButtonId);
-  window_->OnFrameCommand(kChartCommand);
+  EXPECT_TRUE(platform_.Messages().empty()) << platform_.Messages()[0].text;
   ASSERT_EQ(platform_.AnalysisRequests().size(), 1u);
   const InstrumentState& inputs = platform_.AnalysisRequests()[0].subject.state;
   EXPECT_EQ(inputs.calcMode, stock_option::kTheoreticalValue);
   EXPECT_GT(stock_option::kVolatility.Of(inputs), 0.0);
+  EXPECT_FALSE(user[stock_option_dialog::kVolatility].Text().empty());  // shown, as by Start
+  // Where Start cannot compute it, its message is the only one, and nothing opens.
+  user.Click(stock_option_dialog::kSpot);
+  user[stock_option_dialog::kSpot].SetSelection({0, 20});
+  user.Type("\b");
+  window_->OnFrameCommand(kModelComparisonCommand);
+  ASSERT_EQ(platform_.Messages().size(), 1u);
+  EXPECT_EQ(platform_.Messages()[0].text,
+            "Der Wert für den Aktienkurs ist ungültig. Geben Sie bitte einen gültigen Wert ein. ");
+  EXPECT_EQ(platform_.AnalysisRequests().size(), 1u);
 }
 
 TEST_F(AnalysisCommandsTest, HelpModeShowsTheTopicsOfTheAnalysisItems) {

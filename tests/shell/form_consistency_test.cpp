@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
+#include "shell/form_table.h"
 #include "shell/instrument_forms.h"
 #include "windows/form_host.h"
 #include "resources/help_topics.h"
@@ -99,6 +101,22 @@ TEST(FormConsistency, FieldTablesTemplatesAndHelpAgree) {
             << field.id;
       }
     }
+  }
+}
+
+// The caption bar of a form names the module it belongs to, also where two modules share the
+// controls of one dialog.
+TEST(FormConsistency, TheCaptionBarNamesTheModule) {
+  for (const FormEntry& entry : InstrumentFormTable()) {
+    SCOPED_TRACE(entry.resourceName);
+    BasicFormHost form(entry.construct);
+    const FormDescription& description = form.form->Description();
+    std::string module(ModuleCaptionPrefix(description.module));
+    module = module.substr(0, module.find(' '));  // "WAREN - " names "WAREN"
+    std::string caption(description.dialog.caption);
+    std::transform(caption.begin(), caption.end(), caption.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    EXPECT_NE(caption.find(module), std::string::npos) << description.dialog.caption;
   }
 }
 
