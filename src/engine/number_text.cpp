@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "engine/text.h"
 
@@ -37,9 +38,9 @@ std::string FormatReal(double x, int decimals) {
          text.substr(point + 1);
 }
 
-double ParseReal(std::string_view text) {
-  std::u32string characters = DecodeUtf8(text);
-  if (characters.size() > kReadLength) characters.resize(kReadLength);
+namespace {
+
+double ParseCharacters(std::u32string characters) {
   if (characters.empty()) return kEmptyReal;
   const std::size_t separator = characters.find(DecimalSeparator());
   if (separator != std::u32string::npos) characters[separator] = U'.';
@@ -61,5 +62,15 @@ double ParseReal(std::string_view text) {
   }
   return value;
 }
+
+}  // namespace
+
+double ParseReal(std::string_view text) {
+  std::u32string characters = DecodeUtf8(text);
+  if (characters.size() > kReadLength) characters.resize(kReadLength);
+  return ParseCharacters(std::move(characters));
+}
+
+double ParseWholeReal(std::string_view text) { return ParseCharacters(DecodeUtf8(text)); }
 
 }  // namespace qvk

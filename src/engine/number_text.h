@@ -25,5 +25,8 @@ std::string FormatReal(double x, int decimals);
 // as the decimal point; kEmptyReal for an empty text, kInvalidReal for a text that is not a
 // complete number (digits, an optional sign, point and fraction, an exponent with E or e).
 double ParseReal(std::string_view text);
+// The same over the whole text, however long: for numbers that come from a file rather than
+// from an input field.
+double ParseWholeReal(std::string_view text);
 
 }  // namespace qvk

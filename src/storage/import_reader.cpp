@@ -239,7 +239,7 @@ ImportError StoreField(std::uint8_t code, std::string_view text, ImportLine& lin
     DateOfCode(code - kFirstDateCode).Of(state) = *day;
   } else if (code >= kFirstRealCode && code < kFirstRealCode + 18) {
     const int index = code - kFirstRealCode;
-    const double value = text == kNotGiven ? kEmptyReal : ParseReal(text);
+    const double value = text == kNotGiven ? kEmptyReal : ParseWholeReal(text);
     if (value == kInvalidReal) return ImportError::BadReal;
     state.reals[static_cast<std::size_t>(index)] = value;
     if (value == kEmptyReal) {

@@ -196,6 +196,20 @@ TEST_F(ImportTest, AStockOptionLineFillsItsColumns) {
   EXPECT_EQ(s.model, start_.model);
 }
 
+// A spreadsheet writes reals with all their digits and an exponent; a column longer than an
+// input field holds is read whole, never as its first characters (here "1,00500000000000E+00",
+// a hundredth of the price).
+TEST_F(ImportTest, ALongRealIsReadWhole) {
+  const Read read = ReadAll(std::string(kStockHeader) +
+                            "A;C;E;X;-9,50000000000000E+001;24.12.2027;5;25;X;"
+                            "1,00500000000000E+002;0,000000000000000000015;X;X;X;X;X;J\n");
+  ASSERT_EQ(read.lines.size(), 1u);
+  ASSERT_EQ(read.lines[0].problem.error, ImportError::None);
+  EXPECT_EQ(read.lines[0].state.reals[9], 100.5);
+  EXPECT_EQ(read.lines[0].state.reals[0], -95.0);
+  EXPECT_EQ(read.lines[0].state.reals[3], 1.5e-20);
+}
+
 TEST_F(ImportTest, TheMissingQuantityIsTheOneToCompute) {
   const std::string h(kStockHeader);
   // Price "X": implied price, the value kept.
