@@ -240,6 +240,8 @@ int QtFrame::RunModalDialog(const DialogTemplate& dialogTemplate, DialogEvents& 
   QDialog window(this, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint);
   window.setWindowTitle(ToQString(dialogTemplate.caption));
+  // Modal to the main window only: the help window that F1 opens on the dialog stays usable.
+  window.setWindowModality(Qt::WindowModal);
   auto* dialog = new QtDialog(dialogTemplate, events, messages_, &window);
   window.setFixedSize(dialog->PixelSize());
   dialog->resize(dialog->PixelSize());
@@ -256,6 +258,7 @@ std::optional<std::filesystem::path> QtFrame::ChooseFile(const FileChoice& choic
   // labels whatever the desktop is.
   QFileDialog dialog(this, ToQString(choice.caption));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setWindowModality(Qt::WindowModal);  // the help on it stays usable, as above
   dialog.setAcceptMode(choice.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(choice.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   const QString pattern = ToQString(choice.pattern);

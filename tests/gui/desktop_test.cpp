@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -25,6 +26,7 @@
 #include "qt/qt_dialog.h"
 #include "qt/qt_frame.h"
 #include "qt/qt_services.h"
+#include "resources/dialog_templates.h"
 #include "resources/help_topics.h"
 #include "resources/program_icon.h"
 #include "shell/instrument_forms.h"
@@ -233,6 +235,44 @@ TEST_F(DesktopTest, HelpViewerBrowsesTopicsByContext) {
   EXPECT_TRUE(viewer.Browser().toPlainText().contains("Sensitivitätskennzahlen"));
   viewer.ShowHelpOnHelp();
   EXPECT_TRUE(viewer.Browser().toPlainText().startsWith("Hilfe über Hilfe"));
+  viewer.close();
+}
+
+// What a modal dialog tells nobody: the dialog of the help test below.
+struct IgnoredDialogEvents final : DialogEvents {
+  bool OnCharacter(int, char32_t) override { return false; }
+  void OnFocusLost(int, int) override {}
+  void OnFocusGained(int, int) override {}
+  void OnLeftButtonDown(int) override {}
+  void OnNotify(int, Notification) override {}
+  void OnScroll(int) override {}
+  bool OnCommand(int) override { return false; }
+  std::optional<Colour> TextColour(int) const override { return std::nullopt; }
+};
+
+// F1 in a file dialog opens the help on it: the help window must take the pointer while the
+// dialog is open, so that the user can scroll it and follow its links.
+TEST_F(DesktopTest, TheHelpWindowStaysUsableWhileAModalDialogIsOpen) {
+  Open();
+  QtHelpViewer viewer(HelpTopics(), kHelpOnHelpContext);
+  viewer.ShowContext(320);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+  QPushButton* index = nullptr;
+  for (QPushButton* button : viewer.findChildren<QPushButton*>()) {
+    if (button->text() == QStringLiteral("&Index")) index = button;
+  }
+  ASSERT_NE(index, nullptr);
+  QString shown;
+  IgnoredDialogEvents events;
+  QTimer::singleShot(0, [&] {
+    // A click as the window system delivers it, which a window blocked by the dialog drops.
+    QTest::mouseClick(viewer.windowHandle(), Qt::LeftButton, {},
+                      index->mapTo(&viewer, index->rect().center()));
+    shown = viewer.Browser().toPlainText();
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+  });
+  frame_->RunModalDialog(kOpenDialog, events, nullptr);
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("Hilfeindex"))) << shown.left(40).toStdString();
   viewer.close();
 }
 
