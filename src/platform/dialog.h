@@ -59,6 +59,20 @@ class DialogEvents {
   virtual std::optional<Colour> TextColour(int controlId) const = 0;
 };
 
+// A receiver that does nothing with any event: the base of dialogs whose controls have little
+// of their own to do (they override what they need).
+class PassiveDialogEvents : public DialogEvents {
+ public:
+  bool OnCharacter(int, char32_t) override { return false; }
+  void OnFocusLost(int, int) override {}
+  void OnFocusGained(int, int) override {}
+  void OnLeftButtonDown(int) override {}
+  void OnNotify(int, Notification) override {}
+  void OnScroll(int) override {}
+  bool OnCommand(int) override { return false; }
+  std::optional<Colour> TextColour(int) const override { return std::nullopt; }
+};
+
 class Dialog {
  public:
   virtual ~Dialog() = default;

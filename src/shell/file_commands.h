@@ -15,21 +15,15 @@ class MainWindow;
 // The receiver of a modal dialog of the main window's commands: button 2 cancels, the help
 // button 106 and F1 show the help context of the dialog that is open (the main window keeps
 // it). A dialog adds what its own controls do.
-class CommandDialog : public DialogEvents {
+class CommandDialog : public PassiveDialogEvents {
  public:
   explicit CommandDialog(MainWindow& window) : window_(window) {}
 
   // Runs the dialog over the main window; returns how it ended (1 button 1, 2 cancelled).
   int Run(const DialogTemplate& dialogTemplate);
 
-  bool OnCharacter(int, char32_t) override { return false; }
-  void OnFocusLost(int, int) override {}
-  void OnFocusGained(int, int) override {}
-  void OnLeftButtonDown(int) override {}
   void OnNotify(int controlId, Notification notification) override;
-  void OnScroll(int) override {}
   bool OnCommand(int command) override;
-  std::optional<Colour> TextColour(int) const override { return std::nullopt; }
 
  protected:
   // Once the controls exist.

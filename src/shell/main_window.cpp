@@ -80,20 +80,13 @@ bool IsCommandAvailable(int command) {
 }
 
 // The about box: its only button ends it.
-class AboutBoxEvents final : public DialogEvents {
+class AboutBoxEvents final : public PassiveDialogEvents {
  public:
   ModalDialog* dialog = nullptr;
 
-  bool OnCharacter(int, char32_t) override { return false; }
-  void OnFocusLost(int, int) override {}
-  void OnFocusGained(int, int) override {}
-  void OnLeftButtonDown(int) override {}
   void OnNotify(int controlId, Notification notification) override {
     if (controlId == 1 && notification == Notification::Clicked && dialog) dialog->EndDialog(1);
   }
-  void OnScroll(int) override {}
-  bool OnCommand(int) override { return false; }
-  std::optional<Colour> TextColour(int) const override { return std::nullopt; }
 };
 
 }  // namespace

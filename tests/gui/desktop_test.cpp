@@ -238,18 +238,6 @@ TEST_F(DesktopTest, HelpViewerBrowsesTopicsByContext) {
   viewer.close();
 }
 
-// What a modal dialog tells nobody: the dialog of the help test below.
-struct IgnoredDialogEvents final : DialogEvents {
-  bool OnCharacter(int, char32_t) override { return false; }
-  void OnFocusLost(int, int) override {}
-  void OnFocusGained(int, int) override {}
-  void OnLeftButtonDown(int) override {}
-  void OnNotify(int, Notification) override {}
-  void OnScroll(int) override {}
-  bool OnCommand(int) override { return false; }
-  std::optional<Colour> TextColour(int) const override { return std::nullopt; }
-};
-
 // F1 in a file dialog opens the help on it: the help window must take the pointer while the
 // dialog is open, so that the user can scroll it and follow its links.
 TEST_F(DesktopTest, TheHelpWindowStaysUsableWhileAModalDialogIsOpen) {
@@ -263,7 +251,7 @@ TEST_F(DesktopTest, TheHelpWindowStaysUsableWhileAModalDialogIsOpen) {
   }
   ASSERT_NE(index, nullptr);
   QString shown;
-  IgnoredDialogEvents events;
+  PassiveDialogEvents events;
   QTimer::singleShot(0, [&] {
     // A click as the window system delivers it, which a window blocked by the dialog drops.
     QTest::mouseClick(viewer.windowHandle(), Qt::LeftButton, {},

@@ -21,7 +21,7 @@ namespace {
 
 // Stands for an instrument form: keeps the contract the main window relies on (checks its
 // module item, stores and resets InstrumentState when destroyed) and records what reaches it.
-class RecordingForm final : public ShellForm, public DialogEvents {
+class RecordingForm final : public ShellForm, public PassiveDialogEvents {
  public:
   RecordingForm(const DialogTemplate& dialogTemplate, std::uint8_t module, HostWindow& host,
                 DialogFactory& dialogs, InstrumentState& state, std::vector<int>& commands)
@@ -61,14 +61,6 @@ class RecordingForm final : public ShellForm, public DialogEvents {
   bool FocusedIsInputField() const override { return dialog_->FocusedId() == 124; }
   void SaveFocus() override { savedFocus_ = dialog_->FocusedId(); }
   void RestoreFocus() override { dialog_->SetFocus(savedFocus_); }
-
-  bool OnCharacter(int, char32_t) override { return false; }
-  void OnFocusLost(int, int) override {}
-  void OnFocusGained(int, int) override {}
-  void OnLeftButtonDown(int) override {}
-  void OnNotify(int, Notification) override {}
-  void OnScroll(int) override {}
-  std::optional<Colour> TextColour(int) const override { return std::nullopt; }
 
   double storedPrice = kEmptyReal;
   int clearedResults = 0;
