@@ -43,15 +43,9 @@ const InstrumentDefinition kDefinition{
     .name = "Anleihe",
     .inputs = kInputs,
     .modes = kModes,
-    .models = {},
-    .computesAllModes = false,
-    .loadModel = nullptr,
-    .modeGiven = nullptr,
     .check = &Check,
     .calculate = &Calculate,
-    .sensitivities = nullptr,
     .searchRange = &Range,
-    .importMask = {},
     .importKindName = {},
 };
 

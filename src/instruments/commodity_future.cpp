@@ -67,9 +67,7 @@ const InstrumentDefinition kDefinition{
     .inputs = kInputs,
     .modes = kModes,
     .models = {},  // closed form: no model to choose
-    .computesAllModes = false,
     .loadModel = &LoadModel,
-    .modeGiven = nullptr,
     .check = &Check,
     .calculate = &Calculate,
     .sensitivities = &CalculateSensitivities,

@@ -85,9 +85,7 @@ constexpr InstrumentDefinition OptionDefinition(std::uint8_t kind, std::string_v
       .inputs = inputs,
       .modes = modes,
       .models = kModels,
-      .computesAllModes = false,
       .loadModel = &LoadModel,
-      .modeGiven = nullptr,
       .check = &Check,
       .calculate = [](const InstrumentState& state, std::uint8_t calcMode) {
         return CalculateOptionMode(Operations(kOperations, state.model),

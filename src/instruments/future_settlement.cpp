@@ -62,15 +62,10 @@ const InstrumentDefinition kDefinition{
     .name = "Future-Abrechnung",
     .inputs = kInputs,
     .modes = kModes,
-    .models = {},
     .computesAllModes = true,
-    .loadModel = nullptr,
     .modeGiven = &ModeGiven,
     .check = &Check,
     .calculate = &ModeValue,
-    .sensitivities = nullptr,
-    .searchRange = nullptr,
-    .importMask = {},
     .importKindName = {},
 };
 

@@ -145,11 +145,11 @@ std::optional<CheckFailure> CheckDateRules(std::span<const DateRule> rules,
 struct InstrumentDefinition {
   std::uint8_t module = 0;
   std::uint8_t kind = 0;
-  std::string_view name;  // German ("Option", "Future/Forward", ...)
+  std::string_view name{};  // German ("Option", "Future/Forward", ...)
 
-  std::span<const InputDefinition> inputs;  // in the order of the form's fields
-  std::span<const ModeDefinition> modes;    // the first is the theoretical value
-  std::span<const ModelDefinition> models;  // all models the kind can value
+  std::span<const InputDefinition> inputs{};  // in the order of the form's fields
+  std::span<const ModeDefinition> modes{};  // the first is the theoretical value
+  std::span<const ModelDefinition> models{};  // all models the kind can value
   // True when one Start computes every mode in table order (the settlement form), each under
   // its own guard; `ModeGiven` says which of them the state allows.
   bool computesAllModes = false;
@@ -174,8 +174,8 @@ struct InstrumentDefinition {
   // The import mask: the field codes of the columns of an import line, and the kind's name in
   // the import file's "Art" line ("Option", "Future", "FutureFA", "OOF", "Option(TK)"); empty
   // for kinds that cannot be imported.
-  std::span<const std::uint8_t> importMask;
-  std::string_view importKindName;
+  std::span<const std::uint8_t> importMask{};
+  std::string_view importKindName{};
 
   // Options: the payoff at expiry for the state's inputs, in the unit of the first mode's
   // value (ExpiryPayoff); nullptr for kinds that are not options.
